@@ -1,0 +1,218 @@
+// The class registry. Every behaviour class declares, in one table beside its definition, its
+// name, the fields that scene data may set and the methods that scene data may call by name.
+//
+//   class Splash : public engine::Behaviour {
+//     ENGINE_CLASS(Splash)
+//    public:
+//     std::string SceneName;
+//     void LoadNextScene();
+//   };
+//   ENGINE_DEFINE_CLASS(Splash, engine::Behaviour, c) {
+//     c.Field("SceneName", &Splash::SceneName);
+//     c.Method("LoadNextScene", &Splash::LoadNextScene);
+//   }
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/arg.h"
+#include "platform/engine/field_codec.h"
+#include "platform/engine/name.h"
+
+namespace engine {
+
+class Behaviour;
+
+struct FieldInfo {
+  std::string name;
+  std::string type_name;
+  std::function<std::string(void* self, const Value&, FieldContext&)> read;  // "" or what is wrong
+  std::function<Value(const void* self)> write;
+};
+
+struct MethodInfo {
+  Name name;
+  ArgKind arg = ArgKind::kNone;
+  std::function<void(Behaviour&, const Arg&)> invoke;  // the argument is already converted
+};
+
+// Fields of a plain record type held inside a behaviour (a group of tuning values).
+class RecordInfo {
+ public:
+  explicit RecordInfo(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+  const FieldInfo* FindField(std::string_view name) const;
+  void AddField(FieldInfo f) { fields_.push_back(std::move(f)); }
+
+ private:
+  std::string name_;
+  std::vector<FieldInfo> fields_;
+};
+
+template <class Owner, class F, class C>
+FieldInfo MakeFieldInfo(std::string_view name, F C::*member) {
+  static_assert(std::is_base_of_v<C, Owner>, "the field must belong to the class or a base");
+  FieldInfo f;
+  f.name = std::string(name);
+  f.type_name = FieldCodec<F>::TypeName();
+  f.read = [member](void* self, const Value& v, FieldContext& ctx) {
+    return FieldCodec<F>::Read(v, static_cast<Owner*>(self)->*member, ctx);
+  };
+  f.write = [member](const void* self) { return FieldCodec<F>::Write(static_cast<const Owner*>(self)->*member); };
+  return f;
+}
+
+template <class R>
+class RecordBuilder {
+ public:
+  explicit RecordBuilder(std::string_view name) : info_(std::string(name)) {}
+  template <class F, class C>
+  RecordBuilder& Field(std::string_view name, F C::*member) {
+    info_.AddField(MakeFieldInfo<R>(name, member));
+    return *this;
+  }
+  RecordInfo info_;
+};
+
+std::string ReadRecord(const RecordInfo& record, void* self, const Value& v, FieldContext& ctx);
+Value WriteRecord(const RecordInfo& record, const void* self);
+
+template <SceneRecord R>
+struct FieldCodec<R> {
+  static std::string TypeName() { return "a " + R::Record().name() + " record"; }
+  static std::string Read(const Value& v, R& out, FieldContext& ctx) { return ReadRecord(R::Record(), &out, v, ctx); }
+  static Value Write(const R& in) { return WriteRecord(R::Record(), &in); }
+};
+
+class ClassInfo {
+ public:
+  ClassInfo(std::string name, const ClassInfo* base, std::function<std::unique_ptr<Behaviour>()> factory);
+  const std::string& name() const { return name_; }
+  const ClassInfo* base() const { return base_; }
+  bool IsA(const ClassInfo& other) const;             // this class or one derived from it
+  bool abstract() const { return !factory_; }
+  std::unique_ptr<Behaviour> Create() const;          // a fresh instance; nullptr when abstract
+  const FieldInfo* FindField(std::string_view name) const;  // own fields first, then the bases'
+  const MethodInfo* FindMethod(Name name) const;            // own methods first, then the bases'
+  std::vector<const FieldInfo*> AllFields() const;
+  std::vector<Name> AllMethods() const;
+
+  void AddField(FieldInfo f) { fields_.push_back(std::move(f)); }
+  void AddMethod(MethodInfo m) { methods_[m.name] = std::move(m); }
+
+ private:
+  std::string name_;
+  const ClassInfo* base_;
+  std::function<std::unique_ptr<Behaviour>()> factory_;
+  std::vector<FieldInfo> fields_;
+  std::unordered_map<Name, MethodInfo> methods_;
+};
+
+class ClassRegistry {
+ public:
+  static ClassRegistry& Get();
+  void Add(const ClassInfo& cls);
+  const ClassInfo* Find(std::string_view name) const;
+  std::vector<const ClassInfo*> All() const;
+
+ private:
+  std::map<std::string, const ClassInfo*, std::less<>> classes_;
+};
+
+template <class T>
+class ClassBuilder {
+ public:
+  ClassBuilder(std::string_view name, const ClassInfo* base)
+      : info_(new ClassInfo(std::string(name), base, Factory())) {}
+
+  template <class F, class C>
+  ClassBuilder& Field(std::string_view name, F C::*member) {
+    info_->AddField(MakeFieldInfo<T>(name, member));
+    return *this;
+  }
+  template <class C>
+  ClassBuilder& Method(std::string_view name, void (C::*fn)()) {
+    return Add(name, ArgKind::kNone, [fn](Behaviour& b, const Arg&) { (static_cast<T&>(b).*fn)(); });
+  }
+  template <class C>
+  ClassBuilder& Method(std::string_view name, void (C::*fn)(int)) {
+    return Add(name, ArgKind::kInt, [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<int>(a)); });
+  }
+  template <class C>
+  ClassBuilder& Method(std::string_view name, void (C::*fn)(float)) {
+    return Add(name, ArgKind::kFloat, [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<float>(a)); });
+  }
+  template <class C>
+  ClassBuilder& Method(std::string_view name, void (C::*fn)(const std::string&)) {
+    return Add(name, ArgKind::kString,
+               [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<std::string>(a)); });
+  }
+  template <class C>
+  ClassBuilder& Method(std::string_view name, void (C::*fn)(GameObject*)) {
+    return Add(name, ArgKind::kObject,
+               [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<ObjectRef>(a).get()); });
+  }
+  const ClassInfo* Finish() { return info_; }
+
+ private:
+  static std::function<std::unique_ptr<Behaviour>()> Factory() {
+    if constexpr (std::is_abstract_v<T>) {
+      return nullptr;
+    } else {
+      return [] { return std::unique_ptr<Behaviour>(new T()); };
+    }
+  }
+  ClassBuilder& Add(std::string_view name, ArgKind kind, std::function<void(Behaviour&, const Arg&)> fn) {
+    info_->AddMethod(MethodInfo{Name(name), kind, std::move(fn)});
+    return *this;
+  }
+  ClassInfo* info_;  // lives for the whole run, like the class itself
+};
+
+}  // namespace engine
+
+// Inside a behaviour class: declares its registry entry.
+#define ENGINE_CLASS(Type)                                                             \
+ public:                                                                               \
+  static const ::engine::ClassInfo& StaticClass();                                     \
+  const ::engine::ClassInfo& class_info() const override { return StaticClass(); }    \
+                                                                                       \
+ private:
+
+// In the class's .cpp: defines the table. The body fills `builder` with fields and methods.
+#define ENGINE_DEFINE_CLASS(Type, Base, builder)                                                   \
+  static void Type##_Describe(::engine::ClassBuilder<Type>& builder);                              \
+  const ::engine::ClassInfo& Type::StaticClass() {                                                 \
+    static const ::engine::ClassInfo* info = [] {                                                  \
+      ::engine::ClassBuilder<Type> b(#Type, &Base::StaticClass());                                 \
+      Type##_Describe(b);                                                                          \
+      return b.Finish();                                                                           \
+    }();                                                                                           \
+    return *info;                                                                                  \
+  }                                                                                                \
+  [[maybe_unused]] static const bool Type##_registered =                                           \
+      (::engine::ClassRegistry::Get().Add(Type::StaticClass()), true);                             \
+  static void Type##_Describe([[maybe_unused]] ::engine::ClassBuilder<Type>& builder)
+
+// For plain records: inside the struct, `static const engine::RecordInfo& Record();`, and in
+// the .cpp:
+//   ENGINE_DEFINE_RECORD(RotationVariables, r) { r.Field("RotationAxisValue", &RotationVariables::RotationAxisValue); }
+#define ENGINE_DEFINE_RECORD(Type, builder)                           \
+  static void Type##_DescribeRecord(::engine::RecordBuilder<Type>& builder); \
+  const ::engine::RecordInfo& Type::Record() {                        \
+    static const ::engine::RecordInfo* info = [] {                    \
+      auto* b = new ::engine::RecordBuilder<Type>(#Type);             \
+      Type##_DescribeRecord(*b);                                      \
+      return &b->info_;                                               \
+    }();                                                              \
+    return *info;                                                     \
+  }                                                                   \
+  static void Type##_DescribeRecord([[maybe_unused]] ::engine::RecordBuilder<Type>& builder)

@@ -1,0 +1,171 @@
+#include "platform/engine/field_codec.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/game_object.h"
+
+namespace engine {
+
+std::string DescribeValue(const Value& v) {
+  std::string text = v.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+std::string ObjectPathOf(const GameObject* object) { return object ? object->Path() : std::string(); }
+
+namespace {
+
+std::string Expected(const char* what, const Value& v) { return std::string("expected ") + what + ", got " + DescribeValue(v); }
+
+bool ReadFloats(const Value& v, float* out, size_t min, size_t max) {
+  if (!v.is_array() || v.size() < min || v.size() > max) return false;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number()) return false;
+    const double d = v[i].get<double>();
+    if (!std::isfinite(d)) return false;
+    out[i] = static_cast<float>(d);
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* FieldCodec<bool>::TypeName() { return "true or false"; }
+std::string FieldCodec<bool>::Read(const Value& v, bool& out, FieldContext&) {
+  if (!v.is_boolean()) return Expected("true or false", v);
+  out = v.get<bool>();
+  return {};
+}
+Value FieldCodec<bool>::Write(const bool& in) { return in; }
+
+const char* FieldCodec<int>::TypeName() { return "a whole number"; }
+std::string FieldCodec<int>::Read(const Value& v, int& out, FieldContext&) {
+  if (v.is_number_integer()) {
+    const auto n = v.get<int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return "number out of range: " + DescribeValue(v);
+    out = static_cast<int>(n);
+    return {};
+  }
+  if (v.is_number_unsigned()) return "number out of range: " + DescribeValue(v);
+  return Expected("a whole number", v);
+}
+Value FieldCodec<int>::Write(const int& in) { return in; }
+
+const char* FieldCodec<float>::TypeName() { return "a number"; }
+std::string FieldCodec<float>::Read(const Value& v, float& out, FieldContext&) {
+  if (!v.is_number()) return Expected("a number", v);
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > 1e30) return "number out of range: " + DescribeValue(v);
+  out = static_cast<float>(d);
+  return {};
+}
+Value FieldCodec<float>::Write(const float& in) { return in; }
+
+const char* FieldCodec<std::string>::TypeName() { return "a text"; }
+std::string FieldCodec<std::string>::Read(const Value& v, std::string& out, FieldContext&) {
+  if (!v.is_string()) return Expected("a text", v);
+  out = v.get<std::string>();
+  return {};
+}
+Value FieldCodec<std::string>::Write(const std::string& in) { return in; }
+
+const char* FieldCodec<Name>::TypeName() { return "a name"; }
+std::string FieldCodec<Name>::Read(const Value& v, Name& out, FieldContext&) {
+  if (!v.is_string()) return Expected("a name", v);
+  out = Name(v.get<std::string>());
+  return {};
+}
+Value FieldCodec<Name>::Write(const Name& in) { return in.str(); }
+
+const char* FieldCodec<Vec2>::TypeName() { return "[x, y]"; }
+std::string FieldCodec<Vec2>::Read(const Value& v, Vec2& out, FieldContext&) {
+  float f[2] = {0, 0};
+  if (!ReadFloats(v, f, 2, 2)) return Expected("[x, y]", v);
+  out = {f[0], f[1]};
+  return {};
+}
+Value FieldCodec<Vec2>::Write(const Vec2& in) { return Value::array({in.x, in.y}); }
+
+const char* FieldCodec<Vec3>::TypeName() { return "[x, y] or [x, y, z]"; }
+std::string FieldCodec<Vec3>::Read(const Value& v, Vec3& out, FieldContext&) {
+  float f[3] = {0, 0, 0};
+  if (!ReadFloats(v, f, 2, 3)) return Expected("[x, y] or [x, y, z]", v);
+  out = {f[0], f[1], f[2]};
+  return {};
+}
+Value FieldCodec<Vec3>::Write(const Vec3& in) { return Value::array({in.x, in.y, in.z}); }
+
+const char* FieldCodec<Color>::TypeName() { return "[r, g, b] or [r, g, b, a] (0..1) or \"#rrggbb\""; }
+std::string FieldCodec<Color>::Read(const Value& v, Color& out, FieldContext&) {
+  if (v.is_string()) {
+    const std::string s = v.get<std::string>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+      auto hex = [&](size_t i, float& c) {
+        const std::string part = s.substr(i, 2);
+        char* end = nullptr;
+        const long n = std::strtol(part.c_str(), &end, 16);
+        if (!end || *end != '\0') return false;
+        c = static_cast<float>(n) / 255.0f;
+        return true;
+      };
+      Color c;
+      if (hex(1, c.r) && hex(3, c.g) && hex(5, c.b) && (s.size() == 7 || hex(7, c.a))) return out = c, std::string();
+    }
+    return Expected("a colour \"#rrggbb\"", v);
+  }
+  float f[4] = {1, 1, 1, 1};
+  if (!ReadFloats(v, f, 3, 4)) return Expected(TypeName(), v);
+  for (float c : f)
+    if (c < 0 || c > 1) return "colour channels must lie within 0..1: " + DescribeValue(v);
+  out = {f[0], f[1], f[2], f[3]};
+  return {};
+}
+Value FieldCodec<Color>::Write(const Color& in) { return Value::array({in.r, in.g, in.b, in.a}); }
+
+std::string ReadObjectPath(const Value& v, ObjectRef& out, FieldContext& ctx, GameObject*& found) {
+  found = nullptr;
+  if (v.is_null()) return out = ObjectRef(), std::string();
+  if (!v.is_string()) return Expected("an object path", v);
+  const std::string path = v.get<std::string>();
+  if (path.empty()) return out = ObjectRef(), std::string();
+  found = ctx.ResolveObject(path);
+  if (!found) return "no object at path '" + path + "'";
+  out = ObjectRef(found);
+  return {};
+}
+
+const char* FieldCodec<ObjectRef>::TypeName() { return "an object path"; }
+std::string FieldCodec<ObjectRef>::Read(const Value& v, ObjectRef& out, FieldContext& ctx) {
+  GameObject* found = nullptr;
+  return ReadObjectPath(v, out, ctx, found);
+}
+Value FieldCodec<ObjectRef>::Write(const ObjectRef& in) {
+  GameObject* o = in.get();
+  return o ? Value(o->Path()) : Value(nullptr);
+}
+
+const char* FieldCodec<SpriteRef>::TypeName() { return "a sprite id"; }
+std::string FieldCodec<SpriteRef>::Read(const Value& v, SpriteRef& out, FieldContext& ctx) {
+  if (v.is_null()) return out = SpriteRef{}, std::string();
+  if (!v.is_string()) return Expected("a sprite id", v);
+  const Name id(v.get<std::string>());
+  if (!id.empty() && !ctx.KnowsSprite(id)) return "unknown sprite '" + id.str() + "'";
+  out = SpriteRef{id};
+  return {};
+}
+Value FieldCodec<SpriteRef>::Write(const SpriteRef& in) { return in.id.empty() ? Value(nullptr) : Value(in.id.str()); }
+
+const char* FieldCodec<SoundRef>::TypeName() { return "a sound id"; }
+std::string FieldCodec<SoundRef>::Read(const Value& v, SoundRef& out, FieldContext& ctx) {
+  if (v.is_null()) return out = SoundRef{}, std::string();
+  if (!v.is_string()) return Expected("a sound id", v);
+  const Name id(v.get<std::string>());
+  if (!id.empty() && !ctx.KnowsSound(id)) return "unknown sound '" + id.str() + "'";
+  out = SoundRef{id};
+  return {};
+}
+Value FieldCodec<SoundRef>::Write(const SoundRef& in) { return in.id.empty() ? Value(nullptr) : Value(in.id.str()); }
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+// How each kind of scene-data field is read from scene data and written back for inspection.
+// Scene data values are JSON; object references are paths from the scene root.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/name.h"
+#include "platform/engine/object_ref.h"
+#include "platform/engine/sprite_ref.h"
+
+namespace engine {
+
+using Value = nlohmann::json;
+
+class GameObject;
+
+// What reading a field may need to look up.
+class FieldContext {
+ public:
+  virtual ~FieldContext() = default;
+  virtual GameObject* ResolveObject(std::string_view path) = 0;  // nullptr when none
+  virtual bool KnowsSprite(Name id) const = 0;
+  virtual bool KnowsSound(Name id) const = 0;
+};
+
+// Enumerations readable from scene data list their names here.
+template <class E>
+struct EnumNames;  // static constexpr std::pair<const char*, E> kNames[]
+
+template <class T, class = void>
+struct FieldCodec;
+
+template <class E>
+concept SceneEnum = std::is_enum_v<E> && requires { EnumNames<E>::kNames; };
+
+// Records are plain structs with their own field table: static const RecordInfo& Record().
+class RecordInfo;
+template <class T>
+concept SceneRecord = requires { { T::Record() } -> std::same_as<const RecordInfo&>; };
+
+std::string DescribeValue(const Value& v);  // short text of a value, for messages
+std::string ObjectPathOf(const GameObject* object);  // "" when none
+
+#define ENGINE_SIMPLE_CODEC(Type)                                                         \
+  template <>                                                                             \
+  struct FieldCodec<Type> {                                                               \
+    static const char* TypeName();                                                        \
+    static std::string Read(const Value& v, Type& out, FieldContext& ctx);                \
+    static Value Write(const Type& in);                                                   \
+  }
+
+ENGINE_SIMPLE_CODEC(bool);
+ENGINE_SIMPLE_CODEC(int);
+ENGINE_SIMPLE_CODEC(float);
+ENGINE_SIMPLE_CODEC(std::string);
+ENGINE_SIMPLE_CODEC(Name);
+ENGINE_SIMPLE_CODEC(Vec2);
+ENGINE_SIMPLE_CODEC(Vec3);
+ENGINE_SIMPLE_CODEC(Color);
+ENGINE_SIMPLE_CODEC(ObjectRef);
+ENGINE_SIMPLE_CODEC(SpriteRef);
+ENGINE_SIMPLE_CODEC(SoundRef);
+#undef ENGINE_SIMPLE_CODEC
+
+// Names a component type in messages, and says whether an object has it.
+template <class T>
+struct ComponentTraits;  // static const char* kName; static bool Has(const GameObject&)
+
+std::string ReadObjectPath(const Value& v, ObjectRef& out, FieldContext& ctx, GameObject*& found);
+
+template <class T>
+struct FieldCodec<ComponentRef<T>> {
+  static std::string TypeName() { return std::string("an object with ") + ComponentTraits<T>::kName; }
+  static std::string Read(const Value& v, ComponentRef<T>& out, FieldContext& ctx) {
+    ObjectRef ref;
+    GameObject* found = nullptr;
+    std::string error = ReadObjectPath(v, ref, ctx, found);
+    if (!error.empty()) return error;
+    if (found && !ComponentTraits<T>::Has(*found))
+      return "object '" + v.get<std::string>() + "' has no " + ComponentTraits<T>::kName;
+    out = ComponentRef<T>(found);
+    return {};
+  }
+  static Value Write(const ComponentRef<T>& in) { return FieldCodec<ObjectRef>::Write(in.object()); }
+};
+
+template <SceneEnum E>
+struct FieldCodec<E> {
+  static std::string TypeName() {
+    std::string names;
+    for (const auto& [text, value] : EnumNames<E>::kNames) names += (names.empty() ? "" : ", ") + std::string(text);
+    return "one of " + names;
+  }
+  static std::string Read(const Value& v, E& out, FieldContext&) {
+    if (v.is_string()) {
+      for (const auto& [text, value] : EnumNames<E>::kNames)
+        if (v.get<std::string>() == text) return out = value, std::string();
+    }
+    return "expected " + TypeName() + ", got " + DescribeValue(v);
+  }
+  static Value Write(const E& in) {
+    for (const auto& [text, value] : EnumNames<E>::kNames)
+      if (value == in) return text;
+    return nullptr;
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static std::string TypeName() { return std::string("a list of ") + FieldCodec<T>::TypeName(); }
+  static std::string Read(const Value& v, std::vector<T>& out, FieldContext& ctx) {
+    if (!v.is_array()) return "expected a list, got " + DescribeValue(v);
+    std::vector<T> items(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      std::string error = FieldCodec<T>::Read(v[i], items[i], ctx);
+      if (!error.empty()) return "[" + std::to_string(i) + "]: " + error;
+    }
+    out = std::move(items);
+    return {};
+  }
+  static Value Write(const std::vector<T>& in) {
+    Value list = Value::array();
+    for (const T& item : in) list.push_back(FieldCodec<T>::Write(item));
+    return list;
+  }
+};
+
+}  // namespace engine

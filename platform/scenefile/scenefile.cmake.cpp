@@ -1,0 +1,1 @@
+// Keeps the scene-file library non-empty while it grows.
