@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Sixty steps of 1/60 s sum to a hair under one second in floats: that close is the end.
+constexpr float kTimeSlack = 1e-4f;
+
 // The two keys around `time` and how far between them it lies.
 void Sample(const std::vector<Keyframe>& keys, float time, const Keyframe*& a, const Keyframe*& b, float& t) {
   a = b = &keys.front();
@@ -136,8 +139,8 @@ void Animator::Advance(float dt) {
   float from = time_;
   float to = time_ + dt * speed * current_->speed;
   if (!clip.loop) {
-    const bool ends = to >= length;
-    to = std::min(to, length);
+    const bool ends = to + kTimeSlack >= length;
+    if (ends) to = length;
     time_ = to;
     clip.Apply(owner_, time_, targets_);
     FireEvents(from, to, ends);
@@ -150,11 +153,11 @@ void Animator::Advance(float dt) {
   }
   if (length <= 0) return;
   // Looping: each pass delivers its events once, however many passes one frame spans.
-  while (to >= length) {
+  while (to + kTimeSlack >= length) {
     clip.Apply(owner_, length, targets_);
     FireEvents(from, length, false);
     if (serial != serial_) return;
-    to -= length;
+    to = std::max(0.0f, to - length);
     from = 0;
   }
   time_ = to;

@@ -33,6 +33,7 @@ class Behaviour;
 struct FieldInfo {
   std::string name;
   std::string type_name;
+  size_t min_items = 0;  // a list the game's code indexes: it needs at least this many entries
   std::function<std::string(void* self, const Value&, FieldContext&)> read;  // "" or what is wrong
   std::function<Value(const void* self)> write;
 };
@@ -136,6 +137,14 @@ class ClassBuilder {
   template <class F, class C>
   ClassBuilder& Field(std::string_view name, F C::*member) {
     info_->AddField(MakeFieldInfo<T>(name, member));
+    return *this;
+  }
+  // A list field whose entries the code reaches by index up to min_items - 1.
+  template <class F, class C>
+  ClassBuilder& List(std::string_view name, F C::*member, size_t min_items) {
+    FieldInfo f = MakeFieldInfo<T>(name, member);
+    f.min_items = min_items;
+    info_->AddField(std::move(f));
     return *this;
   }
   template <class C>

@@ -1,5 +1,6 @@
 #include "platform/engine/tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -39,6 +40,9 @@ void SetColor(GameObject& o, Color c) {
 }
 
 constexpr int kShakeVibrations = 3;
+// Sixty steps of 1/60 s sum to a hair under one second in floats; a pass that is this close
+// to its end has ended, so "one second later" means exactly sixty frames.
+constexpr float kTimeSlack = 1e-4f;
 
 }  // namespace
 
@@ -152,8 +156,8 @@ void Tweens::Advance(float dt) {
     float step = dt;
     if (!e.started) {
       e.elapsed += step;
-      if (e.elapsed < e.spec.delay) continue;
-      step = e.elapsed - e.spec.delay;
+      if (e.elapsed + kTimeSlack < e.spec.delay) continue;
+      step = std::max(0.0f, e.elapsed - e.spec.delay);
       e.elapsed = 0;
       Begin(e, *o);
     }
@@ -165,14 +169,14 @@ void Tweens::Advance(float dt) {
       Apply(e, *o, 1);
       finished = true;
     } else {
-      while (e.elapsed >= e.duration) {
+      while (e.elapsed + kTimeSlack >= e.duration) {
         if (e.spec.loop == LoopType::kNone || (e.spec.loops > 0 && e.pass + 1 >= e.spec.loops)) {
           Apply(e, *o, 1);
           finished = true;
           break;
         }
         ++e.pass;
-        e.elapsed -= e.duration;  // carry the leftover time so that loops never jerk
+        e.elapsed = std::max(0.0f, e.elapsed - e.duration);  // carry the leftover time so that loops never jerk
         if (e.spec.loop == LoopType::kPingPong) e.reverse = !e.reverse;
       }
       if (!finished) Apply(e, *o, e.elapsed / e.duration);
