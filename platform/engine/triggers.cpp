@@ -11,13 +11,15 @@ void Triggers::Check() {
   world_.ForEachLive([&](GameObject& o) {
     BoxCollider* c = o.collider();
     if (!c || !c->enabled) return;
-    boxes_.push_back({&o, c->WorldBounds(), c->trigger});
+    boxes_.push_back({&o, {}, c->trigger});
     any_trigger |= c->trigger;
   });
   if (!any_trigger) {
     touching_.clear();
     return;
   }
+  // Bounds only when there is something to overlap: most frames of most scenes have no trigger.
+  for (Box& b : boxes_) b.bounds = b.object->collider()->WorldBounds();
   std::unordered_set<Pair, PairHash> now;
   began_.clear();
   // Each trigger against every box: a scene has few triggers and many touchable objects.

@@ -1,0 +1,136 @@
+// Touch routing and trigger overlaps.
+#include "tests/engine/test_world.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Touch : public WorldTest {
+ protected:
+  GameObject& Touchable(const std::string& name, Vec3 at, int order) {
+    GameObject& o = Make(name, nullptr, at);
+    WithSprite(o, {2, 2}, order);
+    o.Add<BoxCollider>();
+    o.AddBehaviour<Spy>();
+    return o;
+  }
+  void Press(Vec3 at) { world.input().Queue(PointerPhase::kPress, Screen(at)); }
+  void Move(Vec3 at) { world.input().Queue(PointerPhase::kMove, Screen(at)); }
+  void Release(Vec3 at) { world.input().Queue(PointerPhase::kRelease, Screen(at)); }
+  std::vector<std::string> Touches() {
+    std::vector<std::string> out;
+    for (const auto& line : JournalWithoutUpdates())
+      if (line.find(".press") != std::string::npos || line.find(".drag") != std::string::npos ||
+          line.find(".release") != std::string::npos)
+        out.push_back(line);
+    return out;
+  }
+};
+
+TEST_F(Touch, ThePressGoesToTheTopmostColliderWhichKeepsTheWholePress) {
+  Touchable("Below", {0, 0, 0}, 1);
+  Touchable("Above", {0.5f, 0, 0}, 5);
+  Frames(1);
+  Press({0.2f, 0, 0});
+  Move({4, 3, 0});  // far off the object: the drag still goes to it
+  Release({4, 3, 0});
+  Frames(1);
+  EXPECT_THAT(Touches(), ElementsAre("Above.press", "Above.drag", "Above.release"));
+}
+
+TEST_F(Touch, HiddenOrDisabledCollidersAreNotTouchable) {
+  GameObject& a = Touchable("Hidden", {0, 0, 0}, 9);
+  GameObject& b = Touchable("Disabled", {0, 0, 0}, 8);
+  Touchable("Plain", {0, 0, 0}, 0);
+  a.SetActive(false);
+  b.collider()->enabled = false;
+  Frames(1);
+  Press({0, 0, 0});
+  Release({0, 0, 0});
+  Frames(1);
+  EXPECT_THAT(Touches(), ElementsAre("Plain.press", "Plain.release"));
+}
+
+TEST_F(Touch, RemovingTheColliderMidPressEndsDelivery) {
+  GameObject& o = Touchable("Item", {0, 0, 0}, 0);
+  Frames(1);
+  Press({0, 0, 0});
+  Frames(1);
+  o.Remove<BoxCollider>();
+  Move({1, 0, 0});
+  Release({1, 0, 0});
+  Frames(1);
+  EXPECT_THAT(Touches(), ElementsAre("Item.press"));
+}
+
+TEST_F(Touch, ScreenPointsMapThroughTheCameraOntoColliders) {
+  GameObject& o = Touchable("Item", {0, 0, 0}, 0);
+  Frames(1);
+  const Vec3 at = world.ScreenToWorld(Screen({3.25f, -1.5f, 0}));
+  EXPECT_NEAR(at.x, 3.25f, 1e-3);
+  EXPECT_NEAR(at.y, -1.5f, 1e-3);
+  EXPECT_EQ(world.input().ColliderAt({0.9f, 0.9f, 0}), &o);
+  EXPECT_EQ(world.input().ColliderAt({1.1f, 0, 0}), nullptr);
+}
+
+TEST_F(Touch, AScreenButtonClicksOnAPressAndReleaseInsideIt) {
+  GameObject& b = Make("Play", nullptr, {0, -3, 0});
+  auto& button = b.Add<ScreenButton>();
+  button.size = {3, 1.5f};
+  int clicks = 0;
+  button.listeners.push_back([&] { ++clicks; });
+  Touchable("WorldBehind", {0, -3, 0}, 50);
+  Frames(1);
+  Press({0, -3, 0});
+  Release({0, -3, 0});
+  Press({0, -3, 0});
+  Release({5, 3, 0});  // slid off before letting go: no click
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(Touches().empty()) << "the screen layer sits above the world";
+  button.interactable = false;
+  Press({0, -3, 0});
+  Release({0, -3, 0});
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Touch, APressButtonCallsItsMethodByNameAndTheMethodMayChange) {
+  GameObject& target = Make("Controller");
+  Spy& spy = target.AddBehaviour<Spy>();
+  GameObject& o = Make("Lever", nullptr, {0, 0, 0});
+  WithSprite(o, {2, 2});
+  o.Add<BoxCollider>();
+  o.Add<PressButton>().on_press = Binding{ObjectRef(&target), ObjectAction::kCall, Name("Hit"), {}};
+  Frames(1);
+  Press({0, 0, 0});
+  Release({0, 0, 0});
+  Frames(1);
+  o.Get<PressButton>()->on_press.method = Name("TakeInt");
+  o.Get<PressButton>()->on_press.arg = 4;
+  Press({0, 0, 0});
+  Release({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(spy.hits, 1);
+  EXPECT_EQ(spy.last_int, 4);
+}
+
+TEST_F(Touch, TriggerOverlapBeganFiresOncePerPairUntilTheyPart) {
+  GameObject& trolley = Touchable("Trolley", {0, 0, 0}, 0);
+  trolley.collider()->trigger = true;
+  GameObject& can = Touchable("Can", {5, 0, 0}, 0);
+  Frames(1);
+  can.SetLocalPosition({1.5f, 0, 0});
+  Frames(3);
+  EXPECT_THAT(JournalOf("trigger:Can"), ElementsAre("Trolley.trigger:Can"));
+  EXPECT_THAT(JournalOf("trigger:Trolley"), ElementsAre("Can.trigger:Trolley"));
+  can.SetLocalPosition({5, 0, 0});
+  Frames(1);
+  can.SetLocalPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(JournalOf("trigger:Can").size(), 2u) << "meeting again begins a new overlap";
+}
+
+}  // namespace
+}  // namespace engine::testing
