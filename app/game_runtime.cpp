@@ -1,0 +1,76 @@
+#include "app/game_runtime.h"
+
+#include "app/resource_dirs.h"
+#include "platform/engine/data_dir.h"
+#include "platform/engine/log.h"
+#include "platform/scenefile/scene_library.h"
+
+namespace app {
+namespace {
+
+// Analytics go both to the data folder's file and to the run's own record.
+class TeeAnalytics final : public engine::AnalyticsSink {
+ public:
+  TeeAnalytics(engine::AnalyticsSink* file, engine::AnalyticsSink& record) : file_(file), record_(record) {}
+  void LogEvent(std::string_view name) override {
+    if (file_) file_->LogEvent(name);
+    record_.LogEvent(name);
+  }
+
+ private:
+  engine::AnalyticsSink* file_;
+  engine::AnalyticsSink& record_;
+};
+
+std::unique_ptr<engine::ContentCatalog> LoadCatalog(const std::filesystem::path& assets_dir) {
+  (void)assets_dir;
+  auto catalog = std::make_unique<engine::SimpleCatalog>();
+  catalog->accept_any = true;
+  return catalog;
+}
+
+}  // namespace
+
+GameRuntime::GameRuntime(RuntimeSetup setup)
+    : data_dir_(setup.data_dir.empty() ? engine::DefaultDataDir() : setup.data_dir),
+      scenes_dir_(setup.scenes_dir.empty() ? FindResourceDir("scenes") : setup.scenes_dir),
+      assets_dir_(setup.assets_dir.empty() ? FindResourceDir("assets") : setup.assets_dir) {
+  catalog_ = LoadCatalog(assets_dir_);
+  audio_ = setup.audio ? std::move(setup.audio) : std::make_unique<engine::SilentAudio>(*catalog_);
+  device_ = setup.device ? std::move(setup.device) : std::make_unique<engine::HeadlessDevice>();
+  if (setup.in_memory) {
+    prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::InMemory());
+  } else {
+    prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::Open(data_dir_ / "prefs.txt"));
+    analytics_file_ = std::make_unique<engine::FileAnalyticsSink>(data_dir_ / "analytics.jsonl");
+  }
+  analytics_ = std::make_unique<TeeAnalytics>(analytics_file_.get(), recorded_);
+  random_ = std::make_unique<engine::Random>(setup.seed);
+  if (scenes_dir_.empty()) engine::Log::Error("the scenes folder was not found; set ICECREAM_SCENES_DIR");
+  scenes_ = std::make_unique<scenefile::SceneLibrary>(scenes_dir_, *catalog_);
+
+  engine::Services services;
+  services.catalog = catalog_.get();
+  services.audio = audio_.get();
+  services.prefs = prefs_.get();
+  services.analytics = analytics_.get();
+  services.device = device_.get();
+  services.random = random_.get();
+  world_ = std::make_unique<engine::World>(services);
+  world_->SetSceneLoader(scenes_.get());
+}
+
+GameRuntime::~GameRuntime() = default;
+
+std::string GameRuntime::Load(std::string_view scene) { return world_->LoadSceneNow(scene); }
+
+void GameRuntime::Frame(float dt) {
+  world_->Step(dt);
+  device_->Poll();
+}
+
+void GameRuntime::FixedFrames(int64_t frames) {
+  for (int64_t i = 0; i < frames; ++i) Frame(kFixedStep);
+}
+
+}  // namespace app

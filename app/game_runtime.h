@@ -1,0 +1,64 @@
+// The game without its window: services, the world, the scene library and the fixed step.
+// The window, the headless runner, scripted play and the tests all drive the game through it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/analytics.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/content_catalog.h"
+#include "platform/engine/device.h"
+#include "platform/engine/prefs_store.h"
+#include "platform/engine/random.h"
+#include "platform/engine/world.h"
+
+namespace app {
+
+struct RuntimeSetup {
+  std::filesystem::path data_dir;      // prefs and analytics; the user's data folder when empty
+  bool in_memory = false;              // keep prefs and analytics in memory only (tests)
+  std::filesystem::path scenes_dir;    // found by FindResourceDir when empty
+  std::filesystem::path assets_dir;
+  uint32_t seed = 0;
+  std::unique_ptr<engine::AudioBackend> audio;  // silent, timed by the catalog, when not given
+  std::unique_ptr<engine::Device> device;       // a recording headless device when not given
+};
+
+class GameRuntime {
+ public:
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+
+  explicit GameRuntime(RuntimeSetup setup);
+  ~GameRuntime();
+
+  engine::World& world() { return *world_; }
+  engine::Device& device() { return *device_; }
+  const engine::ContentCatalog& catalog() const { return *catalog_; }
+  engine::RecordingAnalyticsSink& recorded_events() { return recorded_; }  // every event of the run
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  const std::filesystem::path& scenes_dir() const { return scenes_dir_; }
+  const std::filesystem::path& assets_dir() const { return assets_dir_; }
+
+  std::string Load(std::string_view scene);  // "" or why it could not be loaded
+  void Frame(float dt);                      // one frame of the given length
+  void FixedFrames(int64_t frames);          // that many frames of kFixedStep
+
+ private:
+  std::filesystem::path data_dir_, scenes_dir_, assets_dir_;
+  std::unique_ptr<engine::ContentCatalog> catalog_;
+  std::unique_ptr<engine::AudioBackend> audio_;
+  std::unique_ptr<engine::Device> device_;
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  std::unique_ptr<engine::AnalyticsSink> analytics_file_;
+  engine::RecordingAnalyticsSink recorded_;
+  std::unique_ptr<engine::AnalyticsSink> analytics_;  // the file and the record together
+  std::unique_ptr<engine::Random> random_;
+  std::unique_ptr<engine::SceneLoader> scenes_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app
