@@ -58,6 +58,19 @@ class RecordInfo {
   std::vector<FieldInfo> fields_;
 };
 
+// `self` of a class field is the Behaviour* (callers hold no more than that), of a record field
+// the record itself; the cast back goes through Behaviour so that the base's offset is right.
+template <class Owner>
+Owner* FieldOwner(void* self) {
+  if constexpr (std::is_base_of_v<Behaviour, Owner>) return static_cast<Owner*>(static_cast<Behaviour*>(self));
+  else return static_cast<Owner*>(self);
+}
+template <class Owner>
+const Owner* FieldOwner(const void* self) {
+  if constexpr (std::is_base_of_v<Behaviour, Owner>) return static_cast<const Owner*>(static_cast<const Behaviour*>(self));
+  else return static_cast<const Owner*>(self);
+}
+
 template <class Owner, class F, class C>
 FieldInfo MakeFieldInfo(std::string_view name, F C::*member) {
   static_assert(std::is_base_of_v<C, Owner>, "the field must belong to the class or a base");
@@ -65,9 +78,9 @@ FieldInfo MakeFieldInfo(std::string_view name, F C::*member) {
   f.name = std::string(name);
   f.type_name = FieldCodec<F>::TypeName();
   f.read = [member](void* self, const Value& v, FieldContext& ctx) {
-    return FieldCodec<F>::Read(v, static_cast<Owner*>(self)->*member, ctx);
+    return FieldCodec<F>::Read(v, FieldOwner<Owner>(self)->*member, ctx);
   };
-  f.write = [member](const void* self) { return FieldCodec<F>::Write(static_cast<const Owner*>(self)->*member); };
+  f.write = [member](const void* self) { return FieldCodec<F>::Write(FieldOwner<Owner>(self)->*member); };
   return f;
 }
 
@@ -168,6 +181,10 @@ class ClassBuilder {
   ClassBuilder& Method(std::string_view name, void (C::*fn)(GameObject*)) {
     return Add(name, ArgKind::kObject,
                [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<ObjectRef>(a).get()); });
+  }
+  // A method given as a callable, for classes whose methods are a table (relays, for example).
+  ClassBuilder& Action(std::string_view name, std::function<void(T&)> fn) {
+    return Add(name, ArgKind::kNone, [fn = std::move(fn)](Behaviour& b, const Arg&) { fn(static_cast<T&>(b)); });
   }
   const ClassInfo* Finish() { return info_; }
 

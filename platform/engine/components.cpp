@@ -1,5 +1,6 @@
 // The small components' own logic: bounds, playing, fills and camera conversions.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/binding.h"
@@ -54,7 +55,12 @@ void ScreenButton::Click() {
   for (const auto& fn : fns) fn();
 }
 
-void ScreenImage::SetFill(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+void ScreenImage::SetFill(float f) {
+  // A hair from either end is the end: sixty steps of a sixtieth must fill a bar exactly.
+  constexpr float kSnap = 1e-5f;
+  if (std::isnan(f)) f = 0;
+  fill_ = f >= 1.0f - kSnap ? 1.0f : f <= kSnap ? 0.0f : f;
+}
 
 Rect ScreenImage::WorldBounds() const { return BoundsOf(*owner, size, {}); }
 

@@ -83,7 +83,7 @@ struct FieldCodec<ComponentRef<T>> {
     std::string error = ReadObjectPath(v, ref, ctx, found);
     if (!error.empty()) return error;
     if (found && !ComponentTraits<T>::Has(*found))
-      return "object '" + v.get<std::string>() + "' has no " + ComponentTraits<T>::kName;
+      return "object '" + v.get<std::string>() + "' lacks " + ComponentTraits<T>::kName;
     out = ComponentRef<T>(found);
     return {};
   }

@@ -1,0 +1,35 @@
+#include "ads/ads_handler.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace game {
+
+void AdsHandler::ShowRewardedAdsBoth(RewardUserDelegate _delegate) {
+  if (a == 0) {
+    a = 1;
+    ShowRewardedVideo(std::move(_delegate));
+  } else {
+    a = 0;
+    ShowRewardedInterstitialAd(std::move(_delegate));
+  }
+}
+
+void AdsHandler::ShowRewardVideo() {
+  ShowRewardedAdsBoth([this] { GiveReward(); });
+}
+
+void AdsHandler::GiveReward() { engine::Log::Info("RewardGiven"); }
+
+void AdsHandler::ShowInt(AfterLoading afterLoading, bool IsTimeScaled) {
+  StartInterstitialLoadingScreen(std::move(afterLoading), IsTimeScaled);
+}
+
+AdsHandler* FindAdsHandler(engine::World& world) { return world.FindFirst<AdsHandler>(); }
+
+ENGINE_DEFINE_CLASS(AdsHandler, engine::Behaviour, c) {
+  c.Method("ShowRewardVideo", &AdsHandler::ShowRewardVideo);
+  c.Method("GiveReward", &AdsHandler::GiveReward);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// What the game asks of advertising. The game never talks to an ad network itself: it finds
+// the live ad handler, if any, and asks it. With none present every request does nothing.
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/behaviour.h"
+
+namespace game {
+
+using RewardUserDelegate = std::function<void()>;  // a reward routine
+using AfterLoading = std::function<void()>;        // the end of the interstitial loading screen
+
+enum class AdPosition { kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kCenter };
+
+class AdsHandler : public engine::Behaviour {
+  ENGINE_CLASS(AdsHandler)
+ public:
+  virtual bool IsInterstitialAdReady() = 0;
+  virtual void ShowInterstitialAd() = 0;
+  virtual void LoadInterstitialAd() = 0;
+  virtual bool IsSmallFirstBannerReady() = 0;
+  virtual void Load_SmallBanner1() = 0;
+  virtual void Show_SmallBanner1() = 0;
+  virtual void Hide_SmallBanner1Event() = 0;
+  virtual bool IsSecondBannerReady() = 0;
+  virtual void Load_SmallBanner2() = 0;
+  virtual void Show_SmallBanner2() = 0;
+  virtual void Hide_SmallBanner2Event() = 0;
+  virtual bool IsMediumBannerReady() = 0;
+  virtual void LoadMediumBanner() = 0;
+  virtual void ShowMediumBanner(AdPosition pos) = 0;
+  virtual void HideMediumBannerEvent() = 0;
+  virtual bool IsRewardedAdReady() = 0;
+  virtual void LoadRewardedVideo() = 0;
+  virtual void ShowRewardedVideo(RewardUserDelegate _delegate) = 0;
+  virtual void LoadRewardedInterstitial() = 0;
+  virtual void ShowRewardedInterstitialAd(RewardUserDelegate _delegate) = 0;
+  virtual bool IsRewardedInterstitialAdReady() = 0;
+
+  // Every rewarded request of the game: a rewarded video and a rewarded interstitial by turns,
+  // whether or not the chosen kind could be shown.
+  void ShowRewardedAdsBoth(RewardUserDelegate _delegate);
+  void ShowRewardVideo();
+  void GiveReward();
+  void ShowInt(AfterLoading afterLoading, bool IsTimeScaled);
+
+ protected:
+  // Starts the interstitial loading screen; the ad kit's glue provides it.
+  virtual void StartInterstitialLoadingScreen(AfterLoading, bool) {}
+
+ private:
+  int a = 0;  // which rewarded kind the next request asks for
+};
+
+// The live ad handler of the loaded scenes, or nullptr: callers then do nothing more.
+AdsHandler* FindAdsHandler(engine::World& world);
+
+}  // namespace game

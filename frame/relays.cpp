@@ -1,0 +1,93 @@
+#include "frame/relays.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/shopping_sounds.h"
+#include "frame/sound_controller.h"
+
+namespace game {
+namespace {
+
+// One forwarding row: a relay method name and what it does. A controller built later adds its
+// rows here, one line each, e.g.
+//   {"FruitAnimationCompleted", [] { Forward(MixingMode_F_Live::instance, &MixingMode_F_Live::FruitAnimationCompleted); }},
+struct Route {
+  const char* method;
+  std::function<void()> effect;
+};
+
+template <class Controller>
+void Forward(Controller* live, void (Controller::*method)()) {
+  if (live) (live->*method)();
+}
+
+// Method names every relay answers, doing nothing unless a side's table routes them.
+const char* const kAllNames[] = {
+    "PourSound", "ScissorSound", "PlayMachineSound", "SetActiveTrue_BrokenEgg1", "SetActiveTrue_BrokenEgg2",
+    "RotateFruitBowlAgain", "FruitAnimationCompleted", "SetFalse_AllSingleFruits_OBJS",
+    "FruitMixerAnimationCompleted", "MixingAnimCompleted_PouringMode", "PlaySugarPackCutAnimation_PouringMode",
+    "ScissorAnimCompleted_PouringSugar", "MixingAnimCompleted_ShapeMode", "SetEnabledFalse_FruitItemsAnimation",
+    "FruitsSelection_KnifeAnimationCompleted", "AnimateFruit_Piece1", "AnimateFruit_Piece2",
+    "AnimateFruit2_Piece1", "AnimateFruit2_Piece2", "AnimateFruit2_Piece3", "AnimateFruit3_Piece1",
+    "AnimateFruit3_Piece2", "AnimateFruit4_Piece1", "AnimateFruit4_Piece2", "AnimateFruit4_Piece3",
+    "AnimateFruit5_Piece1", "AnimateFruit5_Piece2", "AnimateFruit5_Piece3", "AnimateFruit6_Piece1",
+    "AnimateFruit6_Piece2", "Animate_BakedCake_1", "Animate_BakedCake_2", "KnifeAnimationCompleted",
+    "AnimateBakedCakeDown_CakeCuttingMode", "AnimateBakedCakeUP_CakeCuttingMode",
+    "CreamAnimationCompleted_CakeCreamMode", "MilkBottleCap_AnimCompleted", "SetActiveTrue_BrokenEgg1_PanCakeMode",
+    "SetActiveTrue_BrokenEgg2_PanCakeMode", "PlaySugarPackCutAnimation_MixingModePanCake",
+    "ScissorAnimCompleted_MixingPanCake", "PlayFlourPackCutAnimation_MixingModePanCake",
+    "FlourPackScissorAnimCompleted_MixingPanCake", "IngredientsMixingAnimationCompleted",
+    "Butter1_AnimCompleted_CookingPanCake", "Butter2_AnimCompleted_CookingPanCake",
+    "Butter3_AnimCompleted_CookingPanCake", "UnBakedDough_1_AnimationCompleted", "UnBakedDough_2_AnimationCompleted",
+    "UnBakedDough_3_AnimationCompleted", "Active_Spoon3_For_Dragging_1", "Set_WeightTagText",
+    "WeightTag_AnimationCompleted", "Set_WeightTagText_PanCake", "WeightTag_AnimationCompleted_Pancake",
+    "PlayTagSound", "PlayTagSound_PanCake",
+};
+
+// The sound events behave alike on both sides.
+std::vector<Route> SoundRoutes() {
+  return {
+      {"PourSound", [] { PlayCue(&SoundController::CookingSounds, 35); }},
+      {"ScissorSound", [] { PlayCue(&SoundController::CookingSounds, 40); }},
+      {"PlayMachineSound", [] { PlayCue(&SoundController::CookingSounds, 30); }},
+  };
+}
+
+const std::vector<Route>& FactoryRoutes() {
+  static const std::vector<Route> routes = [] {
+    std::vector<Route> r = SoundRoutes();
+    // The factory controllers' rows join here as their modes are built.
+    return r;
+  }();
+  return routes;
+}
+
+const std::vector<Route>& SupermarketRoutes() {
+  static const std::vector<Route> routes = [] {
+    std::vector<Route> r = SoundRoutes();
+    r.push_back({"PlayTagSound", [] { Forward(ShoppingSoundManager::instance, &ShoppingSoundManager::TagSound); }});
+    // The weighing mode's rows join here when it is built.
+    return r;
+  }();
+  return routes;
+}
+
+template <class Relay>
+void DescribeRelay(engine::ClassBuilder<Relay>& c, const std::vector<Route>& routes) {
+  for (const char* name : kAllNames) {
+    std::function<void()> effect;
+    for (const Route& route : routes)
+      if (std::string(route.method) == name) effect = route.effect;
+    if (effect) c.Action(name, [effect](Relay&) { effect(); });
+    else c.Action(name, [](Relay&) {});
+  }
+}
+
+}  // namespace
+
+ENGINE_DEFINE_CLASS(ObjectAnimationCompleted_F_Live, engine::Behaviour, c) { DescribeRelay(c, FactoryRoutes()); }
+ENGINE_DEFINE_CLASS(ObjectAnimationCompleted, engine::Behaviour, c) { DescribeRelay(c, SupermarketRoutes()); }
+
+}  // namespace game

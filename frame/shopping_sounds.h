@@ -1,0 +1,55 @@
+// The supermarket's own cue list and the music behaviours.
+#pragma once
+
+#include "frame/sound_controller.h"
+
+namespace game {
+
+class ShoppingSoundManager : public engine::Behaviour {
+  ENGINE_CLASS(ShoppingSoundManager)
+ public:
+  static inline ShoppingSoundManager* instance = nullptr;
+  CueBank ShoppingSounds;  // supermarket voice lines and effects
+  // The weighing mode's own sound list, whose entry 0 is the tag sound; set by that mode.
+  const CueBank* weighing_sounds = nullptr;
+
+  void OnCreated() override { instance = this; }
+  void OnDestroyed() override;
+
+  void PlaySound_RottenItems() { Play(11); }
+  void PlaySound_PickItems() { Play(15); }
+  void MoveSound() { Play(16); }
+  void WEGotEverythingSound() { Play(13); }
+  void PlaceItCareffullySound() { Play(10); }
+  void GreatShoppingSound() { Play(2); }
+  void WrongSelection_sound() { Play(5); }
+  void ToolSound_sound() { Play(5); }
+  void Perfect_sound() { Play(22); }
+  void TagSound();
+  void PlayGotEverythingSound();  // WEGotEverythingSound 1.5 seconds later
+
+ private:
+  void Play(int index) { PlayCue(ShoppingSounds, index, "ShoppingSounds"); }
+  engine::Routine GotEverythingLater();
+};
+
+class BgSoundController : public engine::Behaviour {
+  ENGINE_CLASS(BgSoundController)
+ public:
+  void OnStart() override { object().KeepAcrossLoads(); }
+  void toggleSoundBtn() {}  // there is no music switch
+};
+
+class BgSoundController_F_Live : public engine::Behaviour {
+  ENGINE_CLASS(BgSoundController_F_Live)
+ public:
+  void OnStart() override { object().KeepAcrossLoads(); }
+  void toggleSoundBtn() {}
+};
+
+// Its handlers do nothing.
+class ShoppingSoundVoiceTextManager : public engine::Behaviour {
+  ENGINE_CLASS(ShoppingSoundVoiceTextManager)
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The sound holder: eight banks of cue objects, one holder for the whole run.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+
+namespace game {
+
+using CueBank = std::vector<engine::ComponentRef<engine::AudioSource>>;
+
+class SoundController : public engine::Behaviour {
+  ENGINE_CLASS(SoundController)
+ public:
+  // The game's spoken vocabulary; cues are always chosen by bank and index.
+  enum class mySounds { kamazing = 1, kgood = 2, kthatsGreat1 = 3, kthatsGreat2 = 4, kbuttonClick = 5,
+                        ktaskSound = 6, kyeeWithClapping = 7 };
+
+  static inline SoundController* instance = nullptr;  // the one live holder
+
+  engine::ObjectRef SoundManger;  // parent of the cue objects
+  engine::ObjectRef BgSound;      // the music object
+  CueBank GameSounds, Buttons, CookingSounds, OtherzSounds, ParticlesSounds, PopupSounds, TaskSounds,
+      VoiceSounds;
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+  void PlaySoundRadomly();  // a random celebration: a cheer, a spoken praise, or both
+};
+
+// Plays bank[index] of the live holder; a missing holder or cue is logged once and skipped.
+void PlayCue(CueBank SoundController::*bank, int index);
+// Plays one cue of any list, for the modes' own lists.
+void PlayCue(const CueBank& list, int index, const char* list_name);
+
+}  // namespace game

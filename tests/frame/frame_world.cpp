@@ -1,0 +1,56 @@
+#include "tests/frame/frame_world.h"
+
+namespace game::testing {
+namespace {
+
+engine::Services MakeServices(engine::Random& random) {
+  engine::Services s;
+  s.random = &random;
+  return s;
+}
+
+}  // namespace
+
+FrameTest::FrameTest() : world(MakeServices(random)) {
+  engine::Log::Reset();
+  engine::Log::SetEcho(false);
+  GameManager_F_Live::ResetForTests();
+  GameManager::ResetForTests();
+  SoundController::instance = nullptr;
+  world.SetSceneLoader(&loader);
+  engine::GameObject& cam = world.Create("Camera");
+  cam.Add<engine::Camera>();
+}
+
+FrameTest::~FrameTest() { SoundController::instance = nullptr; }
+
+SoundController& FrameTest::MakeSoundHolder(const std::string& name) {
+  engine::GameObject& holder = Make(name);
+  holder.SetActive(false);
+  SoundController& sounds = holder.AddBehaviour<SoundController>();
+  const struct {
+    CueBank SoundController::*bank;
+    const char* name;
+    int size;
+  } banks[] = {{&SoundController::GameSounds, "GameSounds", 33},     {&SoundController::Buttons, "Buttons", 18},
+               {&SoundController::CookingSounds, "CookingSounds", 42}, {&SoundController::OtherzSounds, "OtherzSounds", 40},
+               {&SoundController::ParticlesSounds, "ParticlesSounds", 8}, {&SoundController::PopupSounds, "PopupSounds", 4},
+               {&SoundController::TaskSounds, "TaskSounds", 10},       {&SoundController::VoiceSounds, "VoiceSounds", 20}};
+  for (const auto& b : banks) {
+    for (int i = 0; i < b.size; ++i) {
+      engine::GameObject& cue = Make(std::string(b.name) + "_" + std::to_string(i), &holder);
+      cue.Add<engine::AudioSource>().clip = engine::Name(std::string(b.name) + "/" + std::to_string(i));
+      (sounds.*b.bank).emplace_back(&cue);
+    }
+  }
+  holder.SetActive(true);
+  return sounds;
+}
+
+std::vector<std::string> FrameTest::Cues() {
+  std::vector<std::string> out;
+  for (const auto& play : world.DrainSoundPlays()) out.push_back(play.clip.str());
+  return out;
+}
+
+}  // namespace game::testing

@@ -1,0 +1,90 @@
+// The sound holder, the celebration table and the supermarket's cues.
+#include "frame/shopping_sounds.h"
+#include "tests/frame/frame_world.h"
+
+namespace game::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Sounds : public FrameTest {};
+
+TEST_F(Sounds, TheFirstHolderSurvivesLoadsAndALaterCopyRemovesItself) {
+  SoundController& first = MakeSoundHolder("SoundController");
+  world.CreateStaged("Scenery", nullptr);
+  world.CommitStaged("Next");
+  EXPECT_EQ(world.Find("SoundController"), &first.object());
+
+  SoundController& copy = MakeSoundHolder("SoundControllerCopy");
+  Frames(1);
+  EXPECT_EQ(world.Find("SoundControllerCopy"), nullptr) << "the copy destroyed itself";
+  EXPECT_EQ(SoundController::instance, &first);
+  (void)copy;
+  PlayCue(&SoundController::OtherzSounds, 12);
+  EXPECT_THAT(Cues(), ElementsAre("OtherzSounds/12"));
+}
+
+TEST_F(Sounds, PlayingACueThatPlaysRestartsItAndTwoCuesMix) {
+  SoundController& s = MakeSoundHolder();
+  PlayCue(&SoundController::Buttons, 1);
+  Frames(3);
+  PlayCue(&SoundController::Buttons, 1);
+  PlayCue(&SoundController::Buttons, 17);
+  EXPECT_TRUE(s.Buttons[1]->IsPlaying());
+  EXPECT_TRUE(s.Buttons[17]->IsPlaying());
+  EXPECT_THAT(Cues(), ElementsAre("Buttons/1", "Buttons/1", "Buttons/17"));
+}
+
+TEST_F(Sounds, TheCelebrationFollowsItsTableForEveryDraw) {
+  SoundController& s = MakeSoundHolder();
+  const std::map<int, std::vector<std::string>> table = {
+      {1, {"VoiceSounds/3", "TaskSounds/2"}},    {2, {"VoiceSounds/1", "OtherzSounds/23"}},
+      {3, {"VoiceSounds/18", "OtherzSounds/24"}}, {4, {"VoiceSounds/8", "OtherzSounds/23"}},
+      {5, {"GameSounds/16", "OtherzSounds/26"}},  {6, {"GameSounds/14", "TaskSounds/3"}},
+      {7, {"TaskSounds/7"}},                      {8, {"OtherzSounds/23"}},
+      {9, {"OtherzSounds/24"}},                   {10, {"OtherzSounds/23"}},
+      {11, {"OtherzSounds/26"}},                  {12, {"TaskSounds/6"}}};
+  engine::Random twin(1234);  // draws what the game's random source will draw
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    const int r = twin.Range(1, 13);
+    seen.insert(r);
+    s.PlaySoundRadomly();
+    EXPECT_EQ(Cues(), table.at(r)) << "draw " << r;
+  }
+  EXPECT_EQ(seen.size(), 12u) << "every outcome came up";
+}
+
+TEST_F(Sounds, GotEverythingPlaysOneAndAHalfSecondsAfterEachCall) {
+  engine::GameObject& shop = Make("Shop");
+  ShoppingSoundManager& m = shop.AddBehaviour<ShoppingSoundManager>();
+  for (int i = 0; i < 24; ++i) {
+    engine::GameObject& cue = Make("Shopping_" + std::to_string(i), &shop);
+    cue.Add<engine::AudioSource>().clip = engine::Name("ShoppingSounds/" + std::to_string(i));
+    m.ShoppingSounds.emplace_back(&cue);
+  }
+  m.PlayGotEverythingSound();
+  Frames(30);
+  m.PlayGotEverythingSound();
+  Frames(59);
+  EXPECT_TRUE(Cues().empty());
+  Frames(1);
+  EXPECT_THAT(Cues(), ElementsAre("ShoppingSounds/13"));
+  Frames(30);
+  EXPECT_THAT(Cues(), ElementsAre("ShoppingSounds/13"));
+  m.Perfect_sound();
+  m.WrongSelection_sound();
+  EXPECT_THAT(Cues(), ElementsAre("ShoppingSounds/22", "ShoppingSounds/5"));
+}
+
+TEST_F(Sounds, ACueMissingFromItsBankIsLoggedOnceAndSkipped) {
+  MakeSoundHolder();
+  engine::Log::Drain();
+  PlayCue(&SoundController::ParticlesSounds, 9);
+  PlayCue(&SoundController::ParticlesSounds, 9);
+  EXPECT_TRUE(Cues().empty());
+  EXPECT_THAT(engine::Log::Drain(), ElementsAre("ParticlesSounds has no entry 9 (it has 8)"));
+}
+
+}  // namespace
+}  // namespace game::testing
