@@ -41,6 +41,7 @@ Options:
   --drive             scripted play: JSON commands on standard input, answers on standard output
   --window            with --drive: also show the window
   --autoplay          play the whole game by itself and report each scene and mode
+  --walkthrough FILE  play one walkthrough file and report whether it passed
   --help              show this text
 )";
 }
@@ -96,6 +97,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--screenshot") {
       if (!take_value(v) || v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
+    } else if (arg == "--walkthrough") {
+      if (!take_value(v) || v.empty()) return fail("--walkthrough needs a file");
+      o.walkthrough = v;
     } else if (arg == "--frames") {
       int64_t n = 0;
       if (!take_value(v) || !ParseInt(v, n) || n <= 0) return fail("--frames needs a whole number above 0, not '" + v + "'");

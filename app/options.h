@@ -21,6 +21,7 @@ struct Options {
   bool drive = false;                  // scripted play on standard input
   bool window = false;                 // with --drive: show the window too
   bool autoplay = false;               // play the whole game with the walkthroughs
+  std::filesystem::path walkthrough;   // play one walkthrough file and report
   bool help = false;
 };
 

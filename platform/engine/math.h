@@ -59,7 +59,7 @@ struct Quat {
 inline float WrapDegrees(float d) {
   float r = std::fmod(d, 360.0f);
   if (r < 0) r += 360.0f;
-  if (r >= 360.0f) r = 0;
+  if (r >= 360.0f || r == 0.0f) r = 0.0f;  // also turns -0 into 0
   return r;
 }
 
