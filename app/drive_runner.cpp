@@ -1,8 +1,13 @@
 #include "app/drive_runner.h"
 
+#include <atomic>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "app/walkthrough.h"
+#include "platform/sdl/run_window.h"
 
 namespace app {
 
@@ -13,6 +18,42 @@ int RunDrive(DriveSession& session, std::istream& in, std::ostream& out) {
     out << session.HandleLine(line) << "\n" << std::flush;
   }
   return 0;
+}
+
+int RunDriveInWindow(GameRuntime& runtime, DriveSession& session, std::istream& in, std::ostream& out) {
+  std::mutex mutex;
+  std::deque<std::string> lines;
+  std::atomic<bool> input_done = false;
+  std::thread reader([&] {
+    std::string line;
+    while (std::getline(in, line)) {
+      std::lock_guard lock(mutex);
+      lines.push_back(std::move(line));
+    }
+    input_done = true;
+  });
+  sdl::WindowOptions options;
+  // Time moves only with the commands: a frame of the window runs whatever lines arrived.
+  options.frame = [&](float) {
+    std::deque<std::string> batch;
+    {
+      std::lock_guard lock(mutex);
+      batch.swap(lines);
+    }
+    for (const std::string& line : batch) {
+      if (session.quit()) break;
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      out << session.HandleLine(line) << "\n" << std::flush;
+    }
+  };
+  options.keep_running = [&] {
+    std::lock_guard lock(mutex);
+    return !session.quit() && !(input_done && lines.empty());
+  };
+  const int status = sdl::RunWindow(runtime.world(), runtime.catalog(), options);
+  // The reader may still wait on a line: it ends with the process.
+  reader.detach();
+  return status == sdl::kExitNoDisplay ? status : 0;
 }
 
 int RunAutoplay(DriveSession& session, const std::filesystem::path& list, std::ostream& report) {

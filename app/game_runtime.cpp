@@ -4,6 +4,8 @@
 #include "platform/engine/data_dir.h"
 #include "platform/engine/log.h"
 #include "platform/scenefile/scene_library.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_device.h"
 
 namespace app {
 namespace {
@@ -22,22 +24,19 @@ class TeeAnalytics final : public engine::AnalyticsSink {
   engine::AnalyticsSink& record_;
 };
 
-std::unique_ptr<engine::ContentCatalog> LoadCatalog(const std::filesystem::path& assets_dir) {
-  (void)assets_dir;
-  auto catalog = std::make_unique<engine::SimpleCatalog>();
-  catalog->accept_any = true;
-  return catalog;
-}
 
 }  // namespace
 
 GameRuntime::GameRuntime(RuntimeSetup setup)
     : data_dir_(setup.data_dir.empty() ? engine::DefaultDataDir() : setup.data_dir),
-      scenes_dir_(setup.scenes_dir.empty() ? FindResourceDir("scenes") : setup.scenes_dir),
-      assets_dir_(setup.assets_dir.empty() ? FindResourceDir("assets") : setup.assets_dir) {
-  catalog_ = LoadCatalog(assets_dir_);
-  audio_ = setup.audio ? std::move(setup.audio) : std::make_unique<engine::SilentAudio>(*catalog_);
-  device_ = setup.device ? std::move(setup.device) : std::make_unique<engine::HeadlessDevice>();
+      scenes_dir_(setup.scenes_dir.empty() ? FindResourceDir("scenes") : setup.scenes_dir) {
+  // The catalog comes first: the audio and the scenes are checked against it.
+  catalog_ = std::make_unique<content::AssetCatalog>();
+  catalog_->Load(content::DefaultPaths());
+  if (setup.sound && !setup.mute) audio_ = std::make_unique<sdl::MixerAudio>(*catalog_);
+  else audio_ = std::make_unique<engine::SilentAudio>(*catalog_);
+  if (setup.window) device_ = std::make_unique<sdl::SdlDevice>();
+  else device_ = std::make_unique<engine::HeadlessDevice>();
   if (setup.in_memory) {
     prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::InMemory());
   } else {

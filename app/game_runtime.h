@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/content/asset_catalog.h"
 #include "platform/engine/analytics.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/content_catalog.h"
@@ -22,10 +23,10 @@ struct RuntimeSetup {
   std::filesystem::path data_dir;      // prefs and analytics; the user's data folder when empty
   bool in_memory = false;              // keep prefs and analytics in memory only (tests)
   std::filesystem::path scenes_dir;    // found by FindResourceDir when empty
-  std::filesystem::path assets_dir;
   uint32_t seed = 0;
-  std::unique_ptr<engine::AudioBackend> audio;  // silent, timed by the catalog, when not given
-  std::unique_ptr<engine::Device> device;       // a recording headless device when not given
+  bool sound = false;    // play through the sound device; otherwise silent, timed by the catalog
+  bool window = false;   // a real device (rumble, links); otherwise a recording headless one
+  bool mute = false;
 };
 
 class GameRuntime {
@@ -37,19 +38,18 @@ class GameRuntime {
 
   engine::World& world() { return *world_; }
   engine::Device& device() { return *device_; }
-  const engine::ContentCatalog& catalog() const { return *catalog_; }
+  const content::AssetCatalog& catalog() const { return *catalog_; }
   engine::RecordingAnalyticsSink& recorded_events() { return recorded_; }  // every event of the run
   const std::filesystem::path& data_dir() const { return data_dir_; }
   const std::filesystem::path& scenes_dir() const { return scenes_dir_; }
-  const std::filesystem::path& assets_dir() const { return assets_dir_; }
 
   std::string Load(std::string_view scene);  // "" or why it could not be loaded
   void Frame(float dt);                      // one frame of the given length
   void FixedFrames(int64_t frames);          // that many frames of kFixedStep
 
  private:
-  std::filesystem::path data_dir_, scenes_dir_, assets_dir_;
-  std::unique_ptr<engine::ContentCatalog> catalog_;
+  std::filesystem::path data_dir_, scenes_dir_;
+  std::unique_ptr<content::AssetCatalog> catalog_;
   std::unique_ptr<engine::AudioBackend> audio_;
   std::unique_ptr<engine::Device> device_;
   std::unique_ptr<engine::PrefsStore> prefs_;

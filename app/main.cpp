@@ -11,10 +11,18 @@
 #include "app/options.h"
 #include "app/walkthrough.h"
 #include "platform/engine/log.h"
+#include "platform/sdl/offscreen_view.h"
+#include "platform/sdl/run_window.h"
 
 namespace {
 
-constexpr const char* kStartScene = "Demo";  // where the game begins when no --scene is given
+constexpr const char* kStartScene = "Splash";  // where the game begins when no --scene is given
+constexpr int kShotWidth = 1280, kShotHeight = 720;
+
+// Screenshots without a window: the frame drawn offscreen.
+std::string Shoot(app::GameRuntime& runtime, engine::World& world, const std::string& file) {
+  return sdl::RenderToPng(world, runtime.catalog(), kShotWidth, kShotHeight, file);
+}
 
 }  // namespace
 
@@ -30,10 +38,22 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+  const bool scripted = options.drive || options.autoplay || !options.walkthrough.empty();
+  const bool windowed = options.drive ? options.window : !options.headless && !scripted;
+  if (windowed) {
+    std::string why;
+    if (!sdl::DisplayAvailable(&why)) {
+      std::cerr << "icecream: no display to open a window on (" << why << "); use --headless to run without one\n";
+      return sdl::kExitNoDisplay;
+    }
+  }
 
   app::RuntimeSetup setup;
   setup.data_dir = options.data_dir;
   setup.seed = options.seed ? *options.seed : std::random_device{}();
+  setup.window = windowed;
+  setup.sound = windowed;
+  setup.mute = options.mute;
   app::GameRuntime runtime(std::move(setup));
 
   const std::string scene = options.scene.empty() ? kStartScene : options.scene;
@@ -43,10 +63,10 @@ int main(int argc, char** argv) {
   }
 
   // Scripted play: answers on standard output, everything else on standard error.
-  const bool scripted = options.drive || options.autoplay || !options.walkthrough.empty();
   if (scripted) {
-    app::DriveSession session(runtime);
+    app::DriveSession session(runtime, [&runtime](engine::World& w, const std::string& f) { return Shoot(runtime, w, f); });
     runtime.FixedFrames(1);  // the first scene is live and its first frame ran
+    if (options.drive && windowed) return app::RunDriveInWindow(runtime, session, std::cin, std::cout);
     if (options.drive) return app::RunDrive(session, std::cin, std::cout);
     if (options.autoplay) return app::RunAutoplay(session, runtime.scenes_dir() / "walkthroughs" / "autoplay.txt", std::cout);
     const app::WalkthroughResult r = app::RunWalkthrough(session, options.walkthrough, std::cout);
@@ -55,6 +75,20 @@ int main(int argc, char** argv) {
     return r.passed ? 0 : 1;
   }
 
-  // Update and draw until done; the runtime shuts everything down as it goes out of scope.
-  return app::RunHeadless(runtime, options);
+  // Update and draw until done; everything shuts down as the runtime goes out of scope.
+  if (!windowed) {
+    const int status = app::RunHeadless(runtime, options);
+    if (!options.screenshot.empty())
+      if (const std::string error = Shoot(runtime, runtime.world(), options.screenshot.string()); !error.empty()) {
+        std::cerr << "icecream: screenshot: " << error << "\n";
+        return 1;
+      }
+    return status;
+  }
+  sdl::WindowOptions window;
+  if (options.frames) window.max_frames = *options.frames;
+  if (options.seconds) window.max_seconds = *options.seconds;
+  window.screenshot = options.screenshot.string();
+  window.frame = [&runtime](float dt) { runtime.Frame(dt); };
+  return sdl::RunWindow(runtime.world(), runtime.catalog(), window);
 }

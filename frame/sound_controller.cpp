@@ -88,3 +88,24 @@ ENGINE_DEFINE_CLASS(SoundController, engine::Behaviour, c) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void SoundCue::Play() {
+  static const std::pair<const char*, CueBank SoundController::*> kBanks[] = {
+      {"GameSounds", &SoundController::GameSounds},       {"Buttons", &SoundController::Buttons},
+      {"CookingSounds", &SoundController::CookingSounds}, {"OtherzSounds", &SoundController::OtherzSounds},
+      {"ParticlesSounds", &SoundController::ParticlesSounds}, {"PopupSounds", &SoundController::PopupSounds},
+      {"TaskSounds", &SoundController::TaskSounds},       {"VoiceSounds", &SoundController::VoiceSounds}};
+  for (const auto& [name, bank] : kBanks)
+    if (Bank == name) return PlayCue(bank, Index);
+  engine::Log::Once("bank:" + Bank, engine::LogLevel::kError, "'" + object().Path() + "': no cue bank '" + Bank + "'");
+}
+
+ENGINE_DEFINE_CLASS(SoundCue, engine::Behaviour, c) {
+  c.Field("Bank", &SoundCue::Bank);
+  c.Field("Index", &SoundCue::Index);
+  c.Method("Play", &SoundCue::Play);
+}
+
+}  // namespace game

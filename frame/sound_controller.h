@@ -1,6 +1,7 @@
 // The sound holder: eight banks of cue objects, one holder for the whole run.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -33,5 +34,19 @@ class SoundController : public engine::Behaviour {
 void PlayCue(CueBank SoundController::*bank, int index);
 // Plays one cue of any list, for the modes' own lists.
 void PlayCue(const CueBank& list, int index, const char* list_name);
+
+}  // namespace game
+
+namespace game {
+
+// Scene glue: plays one cue of the live sound holder, named by bank and index, when called.
+// Buttons use it so that their sound comes from whichever holder serves the run.
+class SoundCue : public engine::Behaviour {
+  ENGINE_CLASS(SoundCue)
+ public:
+  std::string Bank = "Buttons";
+  int Index = 1;
+  void Play();
+};
 
 }  // namespace game

@@ -99,8 +99,9 @@ struct FieldCodec<E> {
   }
   static std::string Read(const Value& v, E& out, FieldContext&) {
     if (v.is_string()) {
+      const std::string& given = v.get_ref<const std::string&>();
       for (const auto& [text, value] : EnumNames<E>::kNames)
-        if (v.get<std::string>() == text) return out = value, std::string();
+        if (given == text) return out = value, std::string();
     }
     return "expected " + TypeName() + ", got " + DescribeValue(v);
   }

@@ -1,0 +1,17 @@
+// Turns one JSON entry of assets/sprites.json into a SpriteEntry.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/sprite_entry.h"
+
+namespace content {
+
+// Reads `value` into *out. Returns false when the entry cannot be drawn at all; every problem
+// (including harmless ones such as an unknown key) is appended to *problems.
+bool ReadSpriteEntry(const nlohmann::json& value, SpriteEntry* out, std::vector<std::string>* problems);
+
+}  // namespace content

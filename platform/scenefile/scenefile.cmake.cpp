@@ -1,1 +1,0 @@
-// Keeps the scene-file library non-empty while it grows.

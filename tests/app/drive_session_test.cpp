@@ -1,0 +1,85 @@
+// Scripted play against the demonstration scene: what a script sends and what it reads back.
+#include <gtest/gtest.h>
+
+#include "app/drive_session.h"
+#include "platform/engine/log.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::json;
+
+class Drive : public ::testing::Test {
+ protected:
+  Drive() : runtime([] {
+      RuntimeSetup s;
+      s.in_memory = true;
+      s.seed = 3;
+      return s;
+    }()), session(runtime) {
+    engine::Log::SetEcho(false);
+    Expect({{"cmd", "load"}, {"scene", "Demo"}});
+  }
+  Json Send(const Json& c) { return session.Handle(c); }
+  Json Expect(const Json& c) {
+    Json a = Send(c);
+    EXPECT_TRUE(a.value("ok", false)) << c.dump() << " -> " << a.dump();
+    return a;
+  }
+  GameRuntime runtime;
+  DriveSession session;
+};
+
+TEST_F(Drive, MistakesAreAnswersNeverCrashes) {
+  const struct {
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {"{", "not a JSON object"},
+      {"[1, 2]", "a command is a JSON object"},
+      {R"({"cmd": "fly"})", "unknown command 'fly'"},
+      {R"({"cmd": "tap", "object": "Nobody"})", "no object at 'Nobody'"},
+      {R"({"cmd": "step", "frames": -3})", "'frames' must be a whole number"},
+      {R"({"cmd": "drag", "object": "Banana"})", "missing field 'to'"},
+      {R"({"cmd": "get", "object": "Banana", "behaviour": "Nope", "field": "x"})", "no behaviour class 'Nope'"},
+      {R"({"cmd": "call", "object": "Banana", "method": "Fly"})", "no behaviour of 'Banana' takes 'Fly'"},
+      {R"({"cmd": "load", "scene": "Atlantis"})", "there is no scene named 'Atlantis'"},
+      {R"({"cmd": "set_pref", "key": "k", "value": "one"})", "'value' must be a whole number"},
+  };
+  for (const auto& c : cases) {
+    const Json a = Json::parse(session.HandleLine(c.line));
+    EXPECT_FALSE(a["ok"].get<bool>()) << c.line;
+    EXPECT_NE(a.value("error", "").find(c.error), std::string::npos) << c.line << " -> " << a.dump();
+  }
+  EXPECT_EQ(Expect({{"cmd", "scene"}})["name"], "Demo") << "the scene is still there";
+}
+
+TEST_F(Drive, DragMovesTheFruitAndQueryReadsItBack) {
+  Expect({{"cmd", "drag"}, {"object", "Banana"}, {"to", {1, -3}}, {"steps", 4}});
+  const Json q = Expect({{"cmd", "query"}, {"object", "Banana"}});
+  EXPECT_NEAR(q["position"][0].get<double>(), 1, 1e-3);
+  EXPECT_NEAR(q["position"][1].get<double>(), -3, 1e-3);
+  EXPECT_EQ(q["behaviours"], Json::array({"IceCreamMaking_F_Live_Drag_F_Live"}));
+  EXPECT_FALSE(Expect({{"cmd", "query"}, {"object", "Nobody"}})["exists"].get<bool>());
+  EXPECT_EQ(Expect({{"cmd", "find"}, {"behaviour", "RotationAnim"}})["paths"], Json::array({"Sun"}));
+}
+
+TEST_F(Drive, TimeMovesOnlyWhenTold) {
+  const double t0 = Expect({{"cmd", "wait"}, {"seconds", 0}})["time"].get<double>();
+  const double t1 = Expect({{"cmd", "wait"}, {"seconds", 2}})["time"].get<double>();
+  EXPECT_NEAR(t1 - t0, 2.0, 1e-6);
+}
+
+TEST_F(Drive, TappingTheIceCreamPlaysItsSoundAndPrefsRoundTrip) {
+  Expect({{"cmd", "sounds"}});
+  Expect({{"cmd", "tap"}, {"object", "Screen/TapArea"}});
+  const Json sounds = Expect({{"cmd", "sounds"}})["sounds"];
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["object"], "IceCream");
+  Expect({{"cmd", "set_pref"}, {"key", "UnlockPanCakeMode"}, {"value", 1}});
+  EXPECT_EQ(Expect({{"cmd", "prefs"}})["prefs"]["UnlockPanCakeMode"], 1);
+  EXPECT_EQ(Expect({{"cmd", "shared"}})["values"]["GameManager"]["TotalIngreidentsPrice"], 0);
+}
+
+}  // namespace
+}  // namespace app
