@@ -47,9 +47,9 @@ void ButtonEffect_F_Live::OnCreated() {
 }
 
 void RotateFlareHolder_F_Live::OnUpdate(float dt) {
-  object().Rotate({0, -60 * dt, 0});
-  object().Rotate({-30 * dt, 0, 0});
-  object().Rotate({0, 0, -12 * dt});
+  // About its own y, then its own x, then its own z: one combined turn.
+  object().Turn(engine::Quat::AxisAngle({0, 1, 0}, -60 * dt) * engine::Quat::AxisAngle({1, 0, 0}, -30 * dt) *
+                  engine::Quat::AxisAngle({0, 0, 1}, -12 * dt));
 }
 
 ENGINE_DEFINE_RECORD(ObjectRotationVariables_F_Live, r) {

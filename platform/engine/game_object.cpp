@@ -93,17 +93,15 @@ void GameObject::SetRotation(Vec3 world_degrees) {
 }
 
 void GameObject::Rotate(Vec3 degrees) {
-  // Turns about the object's own axes, z first, then x, then y.
-  Quat q = Quat::FromEuler(local_rotation_);
-  q = q * Quat::AxisAngle({0, 0, 1}, degrees.z);
-  q = q * Quat::AxisAngle({1, 0, 0}, degrees.x);
-  q = q * Quat::AxisAngle({0, 1, 0}, degrees.y);
   if (degrees.x == 0 && degrees.y == 0 && local_rotation_.x == 0 && local_rotation_.y == 0) {
     local_rotation_.z += degrees.z;  // stays exact in the plain 2D case
     return;
   }
-  local_rotation_ = q.ToEuler();
+  Turn(Quat::AxisAngle({0, 0, 1}, degrees.z) * Quat::AxisAngle({1, 0, 0}, degrees.x) *
+         Quat::AxisAngle({0, 1, 0}, degrees.y));
 }
+
+void GameObject::Turn(Quat turn) { local_rotation_ = (Quat::FromEuler(local_rotation_) * turn).ToEuler(); }
 
 // ---- hierarchy ----
 
