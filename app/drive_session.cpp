@@ -360,8 +360,7 @@ Json DriveSession::LogLines(const Json&) { return {{"lines", engine::Log::Drain(
 
 Json DriveSession::DeviceRequests(const Json&) {
   Json out = Json::array();
-  if (auto* headless = dynamic_cast<engine::HeadlessDevice*>(&runtime_.device()))
-    for (const auto& r : headless->Drain()) out.push_back({{"kind", r.kind}, {"detail", r.detail}});
+  for (const auto& r : runtime_.device().Drain()) out.push_back({{"kind", r.kind}, {"detail", r.detail}});
   return {{"device", out}};
 }
 

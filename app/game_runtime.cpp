@@ -3,6 +3,7 @@
 #include "app/resource_dirs.h"
 #include "platform/engine/data_dir.h"
 #include "platform/engine/log.h"
+#include "platform/engine/recording_device.h"
 #include "platform/scenefile/scene_library.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/sdl_device.h"
@@ -35,8 +36,9 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   catalog_->Load(content::DefaultPaths());
   if (setup.sound && !setup.mute) audio_ = std::make_unique<sdl::MixerAudio>(*catalog_);
   else audio_ = std::make_unique<engine::SilentAudio>(*catalog_);
-  if (setup.window) device_ = std::make_unique<sdl::SdlDevice>();
-  else device_ = std::make_unique<engine::HeadlessDevice>();
+  // Requests are recorded either way, for scripted play to read back.
+  if (setup.window) device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<sdl::SdlDevice>());
+  else device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<engine::HeadlessDevice>());
   if (setup.in_memory) {
     prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::InMemory());
   } else {

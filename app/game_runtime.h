@@ -15,6 +15,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/random.h"
+#include "platform/engine/recording_device.h"
 #include "platform/engine/world.h"
 
 namespace app {
@@ -37,7 +38,7 @@ class GameRuntime {
   ~GameRuntime();
 
   engine::World& world() { return *world_; }
-  engine::Device& device() { return *device_; }
+  engine::RecordingDevice& device() { return *device_; }
   const content::AssetCatalog& catalog() const { return *catalog_; }
   engine::RecordingAnalyticsSink& recorded_events() { return recorded_; }  // every event of the run
   const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -51,7 +52,7 @@ class GameRuntime {
   std::filesystem::path data_dir_, scenes_dir_;
   std::unique_ptr<content::AssetCatalog> catalog_;
   std::unique_ptr<engine::AudioBackend> audio_;
-  std::unique_ptr<engine::Device> device_;
+  std::unique_ptr<engine::RecordingDevice> device_;
   std::unique_ptr<engine::PrefsStore> prefs_;
   std::unique_ptr<engine::AnalyticsSink> analytics_file_;
   engine::RecordingAnalyticsSink recorded_;

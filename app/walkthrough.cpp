@@ -49,6 +49,8 @@ WalkthroughResult RunWalkthrough(DriveSession& session, const std::filesystem::p
     return result;
   };
   Json last = {{"ok", true}};
+  auto scene_now = [&session] { return session.Handle({{"cmd", "scene"}}).value("name", std::string()); };
+  std::string scene = scene_now();
   bool unchecked_failure = false;
   int unchecked_line = 0;
   std::string text;
@@ -89,6 +91,10 @@ WalkthroughResult RunWalkthrough(DriveSession& session, const std::filesystem::p
     }
     last = session.Handle(line);
     ++result.commands;
+    if (const std::string now = scene_now(); now != scene) {
+      progress << "  scene " << now << " reached (" << scene << " finished)\n";
+      scene = now;
+    }
     if (!last.value("ok", false)) {
       unchecked_failure = true;
       unchecked_line = line_no;

@@ -3,6 +3,7 @@
 #include "frame/effects/countdown.h"
 #include "frame/effects/turns.h"
 #include "frame/relays.h"
+#include "platform/engine/animation.h"
 #include "tests/frame/frame_world.h"
 
 namespace game::testing {
@@ -128,6 +129,24 @@ TEST_F(Effects, RelaysPlayTheirSoundsOnceAndIgnoreTheOtherSidesEvents) {
   EXPECT_EQ(factory.Call("MilkBottleCap_AnimCompleted"), 1) << "answered, doing nothing";
   EXPECT_EQ(shop.Call("FruitAnimationCompleted"), 1);
   EXPECT_THAT(Cues(), ElementsAre("CookingSounds/35", "CookingSounds/40", "CookingSounds/30"));
+}
+
+TEST_F(Effects, AnAnimationEventReachesTheRelayExactlyOncePerPass) {
+  MakeSoundHolder();
+  engine::GameObject& jug = Make("Jug");
+  jug.AddBehaviour<ObjectAnimationCompleted_F_Live>();
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->length = 1;
+  clip->loop = true;
+  clip->events = {{0.5f, engine::Name("PourSound"), {}}, {0.75f, engine::Name("UnBakedDough_1_AnimationCompleted"), {}}};
+  engine::Animator& a = jug.AddAnimator();
+  a.AddState({engine::Name("Pour"), clip, 1, {}});
+  a.Play(engine::Name("Pour"));
+  Cues();
+  Frames(60);
+  EXPECT_THAT(Cues(), ElementsAre("CookingSounds/35"));
+  Frames(120);
+  EXPECT_THAT(Cues(), ElementsAre("CookingSounds/35", "CookingSounds/35"));
 }
 
 }  // namespace
