@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/cue_names.h"
+#include "platform/ads/sim_config_json.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/class_info.h"
@@ -102,6 +103,8 @@ DriveSession::DriveSession(GameRuntime& runtime, Screenshotter screenshot)
       {"events", bind(&DriveSession::Events)},
       {"log", bind(&DriveSession::LogLines)},
       {"device", bind(&DriveSession::DeviceRequests)},
+      {"ads", bind(&DriveSession::AdRecords)},
+      {"ads_config", bind(&DriveSession::AdsConfig)},
       {"screenshot", bind(&DriveSession::Screenshot)},
       {"quit", [this](const Json&) { quit_ = true; return Json::object(); }},
   };
@@ -362,6 +365,15 @@ Json DriveSession::DeviceRequests(const Json&) {
   Json out = Json::array();
   for (const auto& r : runtime_.device().Drain()) out.push_back({{"kind", r.kind}, {"detail", r.detail}});
   return {{"device", out}};
+}
+
+Json DriveSession::AdRecords(const Json&) { return {{"ads", ads::ToJson(runtime_.ads().DrainRecords())}}; }
+
+Json DriveSession::AdsConfig(const Json& c) {
+  Json config = c;
+  config.erase("cmd");
+  if (const std::string error = ads::ApplyJsonConfig(runtime_.ads(), config); !error.empty()) throw DriveError(error);
+  return Json::object();
 }
 
 Json DriveSession::Screenshot(const Json& c) {

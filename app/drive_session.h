@@ -45,6 +45,8 @@ class DriveSession {
   Json Events(const Json& c);
   Json LogLines(const Json& c);
   Json DeviceRequests(const Json& c);
+  Json AdRecords(const Json& c);
+  Json AdsConfig(const Json& c);
   Json Screenshot(const Json& c);
 
   engine::GameObject& ObjectNamed(const Json& c, const char* key);  // throws DriveError

@@ -49,6 +49,7 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   random_ = std::make_unique<engine::Random>(setup.seed);
   if (scenes_dir_.empty()) engine::Log::Error("the scenes folder was not found; set ICECREAM_SCENES_DIR");
   scenes_ = std::make_unique<scenefile::SceneLibrary>(scenes_dir_, *catalog_);
+  ads_ = std::make_unique<ads::SimulatedNetwork>();
 
   engine::Services services;
   services.catalog = catalog_.get();
@@ -61,12 +62,17 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   world_->SetSceneLoader(scenes_.get());
 }
 
-GameRuntime::~GameRuntime() = default;
+// The network stops first, so that no ad callback reaches a behaviour the world is freeing.
+GameRuntime::~GameRuntime() { ads_->Shutdown(); }
 
 std::string GameRuntime::Load(std::string_view scene) { return world_->LoadSceneNow(scene); }
 
 void GameRuntime::Frame(float dt) {
   world_->Step(dt);
+  // The ad network answers what fell due this frame on its own thread; what its callbacks
+  // handed to the main thread runs here, before the next frame's behaviours.
+  ads_->Advance(dt);
+  ads_->main_thread().Drain();
   device_->Poll();
 }
 

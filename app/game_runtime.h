@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/simulated_network.h"
 #include "platform/content/asset_catalog.h"
 #include "platform/engine/analytics.h"
 #include "platform/engine/audio.h"
@@ -39,6 +40,7 @@ class GameRuntime {
 
   engine::World& world() { return *world_; }
   engine::RecordingDevice& device() { return *device_; }
+  ads::SimulatedNetwork& ads() { return *ads_; }  // the ads SDK: the bundled simulated network
   const content::AssetCatalog& catalog() const { return *catalog_; }
   engine::RecordingAnalyticsSink& recorded_events() { return recorded_; }  // every event of the run
   const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -59,6 +61,7 @@ class GameRuntime {
   std::unique_ptr<engine::AnalyticsSink> analytics_;  // the file and the record together
   std::unique_ptr<engine::Random> random_;
   std::unique_ptr<engine::SceneLoader> scenes_;
+  std::unique_ptr<ads::SimulatedNetwork> ads_;  // before the world: outlives the behaviours that hold its ads
   std::unique_ptr<engine::World> world_;
 };
 

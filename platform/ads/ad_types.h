@@ -1,0 +1,50 @@
+// The small values that pass between the game and the ads SDK: errors, earnings, rewards,
+// banner sizes and places on screen, and what start-up reports of each ad source.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace ads {
+
+enum class ErrorCode { kInternal, kInvalidRequest, kNoFill, kShowFailed, kAlreadyShown, kNoForm };
+
+struct AdError {
+  ErrorCode code = ErrorCode::kInternal;
+  std::string message;
+};
+
+// What one impression earned the publisher.
+struct AdValue {
+  int64_t micros = 0;
+  std::string currency;
+};
+
+// What the user earned by watching a rewarded advertisement.
+struct Reward {
+  std::string type;
+  int amount = 0;
+};
+
+enum class BannerSize { kStandard, kMediumRectangle };  // a thin strip; the 300 by 250 box
+
+enum class ScreenPosition { kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kCenter };
+
+enum class AdapterState { kNotReady, kReady };
+
+struct AdapterStatus {
+  AdapterState state = AdapterState::kNotReady;
+  std::string description;
+};
+
+// Start-up's report: one entry per ad source, keyed by its adapter class name.
+using AdapterStatusMap = std::map<std::string, AdapterStatus>;
+
+// "standard" or "medium_rectangle".
+std::string_view BannerSizeName(BannerSize size);
+// "top", "bottom", "top_left", "top_right", "bottom_left", "bottom_right" or "center".
+std::string_view ScreenPositionName(ScreenPosition position);
+
+}  // namespace ads
