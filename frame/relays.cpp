@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "factory/fruit_cuts.h"
+#include "factory/fruit_selection_f_live.h"
+#include "factory/mixing_mode_f_live.h"
+#include "factory/pouring_mode_f_live.h"
+#include "factory/shape_mode_f_live.h"
 #include "frame/shopping_sounds.h"
 #include "frame/sound_controller.h"
 
@@ -59,6 +64,23 @@ const std::vector<Route>& FactoryRoutes() {
   static const std::vector<Route> routes = [] {
     std::vector<Route> r = SoundRoutes();
     // The factory controllers' rows join here as their modes are built.
+    using Mixing = MixingMode_F_Live;
+    r.push_back({"SetActiveTrue_BrokenEgg1", [] { Forward(Mixing::instance, &Mixing::SetActiveTrue_BrokenEgg1); }});
+    r.push_back({"SetActiveTrue_BrokenEgg2", [] { Forward(Mixing::instance, &Mixing::SetActiveTrue_BrokenEgg2); }});
+    r.push_back({"RotateFruitBowlAgain", [] { Forward(Mixing::instance, &Mixing::RotateFruitBowlAgain); }});
+    r.push_back({"FruitAnimationCompleted", [] { Forward(Mixing::instance, &Mixing::FruitAnimationCompleted); }});
+    r.push_back({"SetFalse_AllSingleFruits_OBJS", [] { Forward(Mixing::instance, &Mixing::SetFalse_AllSingleFruits_OBJS); }});
+    r.push_back({"FruitMixerAnimationCompleted", [] { Forward(Mixing::instance, &Mixing::FruitMixerAnimationCompleted); }});
+    using Fruits = FruitsSelection_F_Live;
+    r.push_back({"SetEnabledFalse_FruitItemsAnimation", [] { Forward(Fruits::instance, &Fruits::SetEnabledFalse_FruitItemsAnimation); }});
+    r.push_back({"FruitsSelection_KnifeAnimationCompleted", [] { Forward(Fruits::instance, &Fruits::FruitsSelection_KnifeAnimationCompleted); }});
+    for (const FruitCut& cut : FruitCuts())  // AnimateFruit_Piece1 to AnimateFruit6_Piece2
+      r.push_back({cut.event, [&cut] { if (Fruits::instance) Fruits::instance->Cut(cut); }});
+    using Pouring = PouringMode_F_Live;
+    r.push_back({"MixingAnimCompleted_PouringMode", [] { Forward(Pouring::instance, &Pouring::MixingAnimCompleted_PouringMode); }});
+    r.push_back({"PlaySugarPackCutAnimation_PouringMode", [] { Forward(Pouring::instance, &Pouring::PlayAnimation_SugarPackCut); }});
+    r.push_back({"ScissorAnimCompleted_PouringSugar", [] { Forward(Pouring::instance, &Pouring::ScissorAnimCompleted_PouringSugar); }});
+    r.push_back({"MixingAnimCompleted_ShapeMode", [] { Forward(ShapeMode_F_Live::instance, &ShapeMode_F_Live::MixingAnimCompleted_ShapeMode); }});
     return r;
   }();
   return routes;

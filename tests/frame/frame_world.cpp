@@ -3,15 +3,17 @@
 namespace game::testing {
 namespace {
 
-engine::Services MakeServices(engine::Random& random) {
+engine::Services MakeServices(engine::Random& random, engine::AnalyticsSink& analytics, engine::PrefsStore& prefs) {
   engine::Services s;
   s.random = &random;
+  s.analytics = &analytics;
+  s.prefs = &prefs;
   return s;
 }
 
 }  // namespace
 
-FrameTest::FrameTest() : world(MakeServices(random)) {
+FrameTest::FrameTest() : world(MakeServices(random, analytics, prefs)) {
   engine::Log::Reset();
   engine::Log::SetEcho(false);
   GameManager_F_Live::ResetForTests();

@@ -1,5 +1,6 @@
 // A world for the game's frame: fixed 1/60 s steps, a seeded random source, a sound holder
-// whose cues are named "<bank>/<index>", and a scene loader that only counts requests.
+// whose cues are named "<bank>/<index>", a scene loader that only counts requests, and an
+// analytics sink and prefs store that tests can read.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -11,8 +12,10 @@
 #include "frame/game_manager.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/sound_controller.h"
+#include "platform/engine/analytics.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/log.h"
+#include "platform/engine/prefs_store.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 
@@ -49,6 +52,8 @@ class FrameTest : public ::testing::Test {
   std::vector<std::string> Cues();
 
   engine::Random random{1234};
+  engine::RecordingAnalyticsSink analytics;
+  engine::PrefsStore prefs = engine::PrefsStore::InMemory();
   CountingLoader loader;
   engine::World world;
 };

@@ -1,0 +1,24 @@
+// The drag of the freezing mode's bowl: known by its name `DragItems_Name`[0], dropped into the
+// freezer `DragItem_TargetOjects`[0], delivered once (`Item_1_Dragged`).
+#pragma once
+
+#include "frame/drag.h"
+
+namespace game {
+
+class FreezingMode_Drag_F_Live : public DeliveryDrag {
+  ENGINE_CLASS(FreezingMode_Drag_F_Live)
+ public:
+  static inline FreezingMode_Drag_F_Live* instance = nullptr;  // last created; nothing reads it
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ protected:
+  bool Rules(DragRules& rules) override;
+  void Delivered(int k) override;
+  void ShowHints(int k, bool dragging) override;
+  void SetDrawOrder(int order) override;
+};
+
+}  // namespace game

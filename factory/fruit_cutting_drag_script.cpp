@@ -1,0 +1,47 @@
+#include "factory/fruit_cutting_drag_script.h"
+
+#include "factory/fruit_selection_f_live.h"
+#include "factory/mixing_object_steps.h"
+#include "frame/game_manager_f_live.h"
+#include "frame/list_at.h"
+
+namespace game {
+
+void FruitCutting_DragScript::OnCreated() {
+  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
+  instance = this;
+}
+
+void FruitCutting_DragScript::OnDestroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+bool FruitCutting_DragScript::Rules(DragRules& rules) {
+  const FruitsSelection_F_Live* popup = FruitsSelection_F_Live::instance;
+  if (!popup) return false;
+  const std::string* knife = ListAt(popup->DragItems_Name, 0, "FruitsSelection_F_Live.DragItems_Name");
+  const engine::ObjectRef* zone =
+      ListAt(popup->DragItem_TargetOjects, 0, "FruitsSelection_F_Live.DragItem_TargetOjects");
+  guard_ = GameManager_F_Live::Knife_FruitCutting_Dragged;
+  if (knife) rules.items.push_back({*knife, &guard_, zone ? zone->get() : nullptr});
+  rules.start_marker = popup->CurrentDragItem_Pivot.get();
+  rules.remove_collider = false;
+  rules.pick_up = {&SoundController::Buttons, 14};
+  rules.drop = {&SoundController::OtherzSounds, 12};
+  return true;
+}
+
+void FruitCutting_DragScript::Delivered(int) {
+  if (FruitsSelection_F_Live* popup = FruitsSelection_F_Live::instance) popup->Item_1_Dragged();
+}
+
+void FruitCutting_DragScript::ShowHints(int, bool dragging) {
+  const FruitsSelection_F_Live* popup = FruitsSelection_F_Live::instance;
+  if (!popup) return;
+  SetShown(EntryOf(popup->ItemsFaded_Indications, 0, "FruitsSelection_F_Live.ItemsFaded_Indications"), !dragging);
+  SetShown(EntryOf(popup->ItemsFaded_Indications, 1, "FruitsSelection_F_Live.ItemsFaded_Indications"), dragging);
+}
+
+ENGINE_DEFINE_CLASS(FruitCutting_DragScript, DeliveryDrag, c) {}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// The mixing mode's fruit: the fruit bowl opens the fruit popup, takes the chosen fruit's
+// picture, tips the fruit into the big bowl and goes back, and the mixer comes in.
+#include "factory/mixing_mode_f_live.h"
+#include "factory/decoration_scene_tweens.h"
+#include "factory/mixing_object_steps.h"
+#include "frame/game_manager_f_live.h"
+#include "frame/list_at.h"
+#include "selection/sprite_swap.h"
+
+namespace game {
+namespace {
+
+using S = SoundController;
+constexpr int kFruitBowl = 3;  // its DragItems entry; child 0 is the fruit lying in it
+
+}  // namespace
+
+engine::GameObject* MixingMode_F_Live::ChosenSingleFruit() const {
+  return EntryOf(SingleFruits_OBJS, GameManager_F_Live::FruitSelected_IceCreamMakng - 1,
+                 "MixingMode_F_Live.SingleFruits_OBJS");
+}
+
+void MixingMode_F_Live::FruitBowl_ButtonClicked() {
+  SetColliderEnabled(FruitBowl.get(), false);
+  SetShown(ChildOf(FruitBowl.get(), 0), false);
+  SetShown(FruitSelection_Popup.get(), true);
+}
+
+void MixingMode_F_Live::CurrentFruitSelected(int index) {
+  const engine::SpriteRef* picture = ListAt(FruitItems_Sprites, index, "MixingMode_F_Live.FruitItems_Sprites");
+  if (!picture) return;
+  SetSprite(ChildOf(DragItem(kFruitBowl), 0), *picture);
+  SetSprite(Ingredient(4), *picture);
+}
+
+void MixingMode_F_Live::PlayAnimations_Item3() {
+  PlayCues({{&S::OtherzSounds, 33}});
+  SetAnimatorEnabled(ChildOf(DragItem(kFruitBowl), 0), true);
+  SetAnimatorEnabled(ChosenSingleFruit(), true);
+}
+
+void MixingMode_F_Live::RotateFruitBowlAgain() {
+  RotateGameObject_At_ZAxis(DragItem(kFruitBowl), 70, 0.5f, 0, engine::Ease::kOutBack, "SetParentOf_SingleFruits");
+}
+
+void MixingMode_F_Live::SetParentOf_SingleFruits() {
+  engine::GameObject* fruit = ChosenSingleFruit();
+  if (!fruit) return;
+  SetAnimatorEnabled(fruit, false);
+  fruit->SetParent(MainBowl.object().get());  // from now on it moves with the big bowl
+}
+
+void MixingMode_F_Live::FruitAnimationCompleted() {
+  PlayCues({{&S::OtherzSounds, 27}, {&S::OtherzSounds, 24}});
+  PlayTaskParticles({0});
+  SetShown(ChildOf(DragItem(kFruitBowl), 0), false);
+  RotateGameObject_At_ZAxis(DragItem(kFruitBowl), 0, 1, 0.5f, engine::Ease::kOutBack, "Hide_DragItem4");
+}
+
+void MixingMode_F_Live::Hide_DragItem4() {
+  if (SoundController* sounds = SoundController::instance) sounds->PlaySoundRadomly();
+  PlayCues({{&S::OtherzSounds, 33}});
+  RestartSceneTween(EntryOf(Items, 3, "MixingMode_F_Live.Items"), "MoveTOOriginalPosition_Item4");
+}
+
+void MixingMode_F_Live::SetActiveTrue_Item5() {
+  SetShown(EntryOf(Items, 3, "MixingMode_F_Live.Items"), false);
+  engine::GameObject* mixer = EntryOf(Items, 4, "MixingMode_F_Live.Items");
+  SetShown(mixer, true);
+  RestartSceneTween(mixer, "Move_Item5_ForDragging");
+}
+
+void MixingMode_F_Live::SetFalse_AllSingleFruits_OBJS() { ShowAll(SingleFruits_OBJS, false); }
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "factory/mixing_mode_drag_f_live.h"
+
+#include "factory/mixing_draw_orders.h"
+#include "factory/mixing_mode_f_live.h"
+#include "factory/mixing_object_steps.h"
+#include "frame/game_manager_f_live.h"
+#include "frame/list_at.h"
+
+namespace game {
+namespace {
+
+constexpr int kItems = 5;
+constexpr int kRaisedOrder = 50;
+constexpr int kRestOrder = 21;
+
+bool* const kDelivered[kItems] = {&GameManager_F_Live::Item_1_Dragged, &GameManager_F_Live::Item_2_Dragged,
+                                  &GameManager_F_Live::Item_3_Dragged, &GameManager_F_Live::Item_4_Dragged,
+                                  &GameManager_F_Live::Item_5_Dragged};
+
+// Which of the five items this object is, by name; -1 when none.
+int ItemOf(const MixingMode_F_Live& mode, const engine::GameObject& object) {
+  for (int k = 0; k < kItems && k < static_cast<int>(mode.DragItems_Name.size()); ++k)
+    if (mode.DragItems_Name[k] == object.name()) return k;
+  return -1;
+}
+
+}  // namespace
+
+void MixingMode_Drag_F_Live::OnCreated() {
+  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
+  instance = this;
+}
+
+void MixingMode_Drag_F_Live::OnDestroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+bool MixingMode_Drag_F_Live::Rules(DragRules& rules) {
+  const MixingMode_F_Live* mode = MixingMode_F_Live::instance;
+  if (!mode) return false;
+  const engine::ObjectRef* zone = ListAt(mode->DragItem_TargetOjects, 0, "MixingMode_F_Live.DragItem_TargetOjects");
+  for (int k = 0; k < kItems && k < static_cast<int>(mode->DragItems_Name.size()); ++k)
+    rules.items.push_back({mode->DragItems_Name[k], kDelivered[k], zone ? zone->get() : nullptr});
+  rules.start_marker = mode->CurrentDragItem_Pivot.get();
+  rules.raised_order = kRaisedOrder;
+  rules.rest_order = kRestOrder;
+  rules.pick_up = {&SoundController::Buttons, 14};
+  rules.drop = {&SoundController::OtherzSounds, 12};
+  return true;
+}
+
+void MixingMode_Drag_F_Live::Delivered(int k) {
+  if (MixingMode_F_Live* mode = MixingMode_F_Live::instance) mode->ItemDelivered(k);
+}
+
+void MixingMode_Drag_F_Live::ShowHints(int k, bool dragging) {
+  const MixingMode_F_Live* mode = MixingMode_F_Live::instance;
+  if (!mode) return;
+  SetShown(mode->MainBowlIndication.get(), dragging);
+  SetShown(EntryOf(mode->ItemsFaded_Indications, k, "MixingMode_F_Live.ItemsFaded_Indications"), !dragging);
+}
+
+void MixingMode_Drag_F_Live::SetDrawOrder(int order) {
+  if (const MixingMode_F_Live* mode = MixingMode_F_Live::instance)
+    SetMixingDrawOrder(object(), ItemOf(*mode, object()), order == kRaisedOrder);
+}
+
+ENGINE_DEFINE_CLASS(MixingMode_Drag_F_Live, DeliveryDrag, c) {}
+
+}  // namespace game

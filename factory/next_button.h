@@ -1,0 +1,11 @@
+// What every Next button of the factory does first.
+#pragma once
+
+#include "platform/engine/world.h"
+
+namespace game {
+
+// Asks the ad presenter, if there is one, for an interstitial and logs that it was asked.
+void InterstitialRequestOnNext(engine::World& world);
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The flavour popup of the pouring mode, and its flavours (never locked). A flavour changes
+// the cream in the machine and the colour the ice cream flows in, and makes the decoration
+// show that flavour's cream.
+#pragma once
+
+#include <vector>
+
+#include "factory/pouring_selection_popup.h"
+#include "platform/engine/sprite_ref.h"
+
+namespace game {
+
+class FlavourSelection_F_Live : public PouringSelectionPopup {
+  ENGINE_CLASS(FlavourSelection_F_Live)
+ public:
+  static inline FlavourSelection_F_Live* instance = nullptr;
+
+  std::vector<engine::SpriteRef> Flavours_Sprites;      // the machine's cream per flavour
+  std::vector<engine::Color> ConeIceCream_Anim_Colors;  // not used
+
+  void OnCreated() override { instance = this; }
+  void OnDestroyed() override;
+
+ protected:
+  bool CrossButtonWhenShown() const override { return true; }
+};
+
+class Flavour_ItemSelection_F_Live : public engine::Behaviour {
+  ENGINE_CLASS(Flavour_ItemSelection_F_Live)
+ public:
+  int index = 1;  // 1-based flavour number
+
+  void ItemSelected();
+  void ItemSelected_Effect();  // every flavour dimmed but this one
+};
+
+}  // namespace game
