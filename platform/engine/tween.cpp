@@ -46,7 +46,7 @@ constexpr float kTimeSlack = 1e-4f;
 
 }  // namespace
 
-TweenHandle Tweens::Start(GameObject& object, const TweenSpec& spec) {
+TweenHandle Tweens::Start(GameObject& object, const TweenSettings& settings) {
   uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
@@ -61,7 +61,7 @@ TweenHandle Tweens::Start(GameObject& object, const TweenSpec& spec) {
   e.generation = generation;
   e.alive = true;
   e.object = ObjectRef(&object);
-  e.spec = spec;
+  e.settings = settings;
   e.start_frame = world_.frame();
   ++running_;
   return TweenHandle(this, index, generation);
@@ -70,15 +70,15 @@ TweenHandle Tweens::Start(GameObject& object, const TweenSpec& spec) {
 TweenHandle Tweens::Shake(GameObject& o, float amplitude, float time, float delay) {
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.alive && e.spec.kind == TweenKind::kShake && e.object.get() == &o) {
+    if (e.alive && e.settings.kind == TweenKind::kShake && e.object.get() == &o) {
       if (e.started) o.SetLocalRotation(e.from);  // back to rest before the new shake takes over
       Finish(i);
     }
   }
-  TweenSpec spec = MakeSpec(TweenKind::kShake, {amplitude, 0, 0});
-  spec.time = time;
-  spec.delay = delay;
-  return Start(o, spec);
+  TweenSettings settings = MakeSettings(TweenKind::kShake, {amplitude, 0, 0});
+  settings.time = time;
+  settings.delay = delay;
+  return Start(o, settings);
 }
 
 void Tweens::CancelAll(const GameObject& object) {
@@ -104,25 +104,25 @@ void Tweens::Finish(uint32_t index) {
 
 void Tweens::Begin(Entry& e, GameObject& o) {
   e.started = true;
-  e.from = CurrentValue(e.spec.kind, o);
+  e.from = CurrentValue(e.settings.kind, o);
   e.from_color = CurrentColor(o);
-  e.duration = e.spec.time;
-  if (e.spec.speed_based) {
+  e.duration = e.settings.time;
+  if (e.settings.speed_based) {
     float distance = 0;
-    switch (e.spec.kind) {
-      case TweenKind::kRotateZ: distance = std::abs(e.spec.to.z - e.from.z); break;
-      case TweenKind::kRotateBy: distance = Length(e.spec.to); break;
-      case TweenKind::kColor: distance = std::abs(e.spec.to_color.a - e.from_color.a); break;
-      default: distance = Length(e.spec.to - e.from); break;
+    switch (e.settings.kind) {
+      case TweenKind::kRotateZ: distance = std::abs(e.settings.to.z - e.from.z); break;
+      case TweenKind::kRotateBy: distance = Length(e.settings.to); break;
+      case TweenKind::kColor: distance = std::abs(e.settings.to_color.a - e.from_color.a); break;
+      default: distance = Length(e.settings.to - e.from); break;
     }
-    e.duration = e.spec.time > 0 ? distance / e.spec.time : 0;
+    e.duration = e.settings.time > 0 ? distance / e.settings.time : 0;
   }
 }
 
 void Tweens::Apply(Entry& e, GameObject& o, float p) {
-  const float v = Evaluate(e.spec.ease, e.reverse ? 1 - p : p);
-  const Vec3 to = e.spec.to;
-  switch (e.spec.kind) {
+  const float v = Evaluate(e.settings.ease, e.reverse ? 1 - p : p);
+  const Vec3 to = e.settings.to;
+  switch (e.settings.kind) {
     case TweenKind::kWait: break;
     case TweenKind::kMove: o.SetPosition(Lerp(e.from, to, v)); break;
     case TweenKind::kMoveLocal: o.SetLocalPosition(Lerp(e.from, to, v)); break;
@@ -137,7 +137,7 @@ void Tweens::Apply(Entry& e, GameObject& o, float p) {
       o.SetLocalRotation({e.from.x, e.from.y, e.from.z + to.x * swing});
       break;
     }
-    case TweenKind::kColor: SetColor(o, Lerp(e.from_color, e.spec.to_color, v)); break;
+    case TweenKind::kColor: SetColor(o, Lerp(e.from_color, e.settings.to_color, v)); break;
   }
 }
 
@@ -156,8 +156,8 @@ void Tweens::Advance(float dt) {
     float step = dt;
     if (!e.started) {
       e.elapsed += step;
-      if (e.elapsed + kTimeSlack < e.spec.delay) continue;
-      step = std::max(0.0f, e.elapsed - e.spec.delay);
+      if (e.elapsed + kTimeSlack < e.settings.delay) continue;
+      step = std::max(0.0f, e.elapsed - e.settings.delay);
       e.elapsed = 0;
       Begin(e, *o);
     }
@@ -170,19 +170,19 @@ void Tweens::Advance(float dt) {
       finished = true;
     } else {
       while (e.elapsed + kTimeSlack >= e.duration) {
-        if (e.spec.loop == LoopType::kNone || (e.spec.loops > 0 && e.pass + 1 >= e.spec.loops)) {
+        if (e.settings.loop == LoopType::kNone || (e.settings.loops > 0 && e.pass + 1 >= e.settings.loops)) {
           Apply(e, *o, 1);
           finished = true;
           break;
         }
         ++e.pass;
         e.elapsed = std::max(0.0f, e.elapsed - e.duration);  // carry the leftover time so that loops never jerk
-        if (e.spec.loop == LoopType::kPingPong) e.reverse = !e.reverse;
+        if (e.settings.loop == LoopType::kPingPong) e.reverse = !e.reverse;
       }
       if (!finished) Apply(e, *o, e.elapsed / e.duration);
     }
     if (finished) {
-      if (!e.spec.on_complete.empty() || e.done) completions_.emplace_back(e.spec.on_complete, std::move(e.done));
+      if (!e.settings.on_complete.empty() || e.done) completions_.emplace_back(e.settings.on_complete, std::move(e.done));
       Finish(i);
     }
   }
@@ -197,53 +197,53 @@ void Tweens::Advance(float dt) {
 
 // ---- TweenHandle ----
 
-TweenSpec* TweenHandle::spec() const {
+TweenSettings* TweenHandle::settings() const {
   if (!tweens_ || index_ >= tweens_->entries_.size()) return nullptr;
   auto& e = tweens_->entries_[index_];
-  return e.alive && e.generation == generation_ ? &e.spec : nullptr;
+  return e.alive && e.generation == generation_ ? &e.settings : nullptr;
 }
 
-bool TweenHandle::running() const { return spec() != nullptr; }
+bool TweenHandle::running() const { return settings() != nullptr; }
 
 TweenHandle& TweenHandle::Time(float seconds) {
-  if (auto* s = spec()) s->time = seconds, s->speed_based = false;
+  if (auto* s = settings()) s->time = seconds, s->speed_based = false;
   return *this;
 }
 TweenHandle& TweenHandle::Speed(float units_per_second) {
-  if (auto* s = spec()) s->time = units_per_second, s->speed_based = true;
+  if (auto* s = settings()) s->time = units_per_second, s->speed_based = true;
   return *this;
 }
 TweenHandle& TweenHandle::Delay(float seconds) {
-  if (auto* s = spec()) s->delay = seconds;
+  if (auto* s = settings()) s->delay = seconds;
   return *this;
 }
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-  if (auto* s = spec()) s->ease = ease;
+  if (auto* s = settings()) s->ease = ease;
   return *this;
 }
 TweenHandle& TweenHandle::Loop(LoopType type, int loops) {
-  if (auto* s = spec()) s->loop = type, s->loops = loops;
+  if (auto* s = settings()) s->loop = type, s->loops = loops;
   return *this;
 }
 TweenHandle& TweenHandle::OnComplete(GameObject* target, std::string_view method, Arg arg) {
   return OnComplete(Binding{ObjectRef(target), ObjectAction::kCall, Name(method), std::move(arg)});
 }
 TweenHandle& TweenHandle::OnComplete(Binding binding) {
-  if (auto* s = spec()) s->on_complete = std::move(binding);
+  if (auto* s = settings()) s->on_complete = std::move(binding);
   return *this;
 }
 TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
-  if (spec()) tweens_->entries_[index_].done = std::move(done);
+  if (settings()) tweens_->entries_[index_].done = std::move(done);
   return *this;
 }
 void TweenHandle::Cancel() {
-  if (spec()) tweens_->Finish(index_);
+  if (settings()) tweens_->Finish(index_);
 }
 void TweenHandle::Pause() {
-  if (spec()) tweens_->entries_[index_].paused = true;
+  if (settings()) tweens_->entries_[index_].paused = true;
 }
 void TweenHandle::Resume() {
-  if (spec()) tweens_->entries_[index_].paused = false;
+  if (settings()) tweens_->entries_[index_].paused = false;
 }
 
 // ---- SceneTweens ----
@@ -271,12 +271,12 @@ bool SceneTweens::Restart(Name id) {
       s.first_color = s.def.from_color;
       s.started_once = true;
     } else if (!s.started_once) {
-      s.first_from = CurrentValue(s.def.spec.kind, owner_);
+      s.first_from = CurrentValue(s.def.settings.kind, owner_);
       s.first_color = CurrentColor(owner_);
       s.started_once = true;
     }
     // From its beginning: the value it started from the first time.
-    switch (s.def.spec.kind) {
+    switch (s.def.settings.kind) {
       case TweenKind::kMove: owner_.SetPosition(s.first_from); break;
       case TweenKind::kMoveLocal: owner_.SetLocalPosition(s.first_from); break;
       case TweenKind::kScale: owner_.SetLocalScale(s.first_from); break;
@@ -288,7 +288,7 @@ bool SceneTweens::Restart(Name id) {
       case TweenKind::kColor: SetColor(owner_, s.first_color); break;
       case TweenKind::kWait: break;
     }
-    s.running = owner_.world().tweens().Start(owner_, s.def.spec);
+    s.running = owner_.world().tweens().Start(owner_, s.def.settings);
   }
   return found;
 }

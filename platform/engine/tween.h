@@ -48,7 +48,7 @@ struct EnumNames<TweenKind> {
       {"color", TweenKind::kColor}};
 };
 
-struct TweenSpec {
+struct TweenSettings {
   TweenKind kind = TweenKind::kWait;
   Vec3 to;                     // target (or amount for rotate_by; x = amplitude for shake)
   Color to_color;              // target of a colour tween
@@ -61,11 +61,11 @@ struct TweenSpec {
   Binding on_complete;         // runs after the last pass
 };
 
-inline TweenSpec MakeSpec(TweenKind kind, Vec3 to) {
-  TweenSpec spec;
-  spec.kind = kind;
-  spec.to = to;
-  return spec;
+inline TweenSettings MakeSettings(TweenKind kind, Vec3 to) {
+  TweenSettings settings;
+  settings.kind = kind;
+  settings.to = to;
+  return settings;
 }
 
 // A running tween, addressed by a generational handle that goes stale when it ends.
@@ -89,7 +89,7 @@ class TweenHandle {
 
  private:
   friend class Tweens;
-  TweenSpec* spec() const;
+  TweenSettings* settings() const;
   class Tweens* tweens_ = nullptr;
   uint32_t index_ = 0, generation_ = 0;
 };
@@ -97,20 +97,20 @@ class TweenHandle {
 class Tweens {
  public:
   explicit Tweens(class World& world) : world_(world) {}
-  TweenHandle Start(GameObject& object, const TweenSpec& spec);
-  TweenHandle Move(GameObject& o, Vec3 to) { return Start(o, MakeSpec(TweenKind::kMove, to)); }
-  TweenHandle MoveLocal(GameObject& o, Vec3 to) { return Start(o, MakeSpec(TweenKind::kMoveLocal, to)); }
-  TweenHandle Scale(GameObject& o, Vec3 to) { return Start(o, MakeSpec(TweenKind::kScale, to)); }
-  TweenHandle Rotate(GameObject& o, Vec3 to) { return Start(o, MakeSpec(TweenKind::kRotate, to)); }
-  TweenHandle RotateLocal(GameObject& o, Vec3 to) { return Start(o, MakeSpec(TweenKind::kRotateLocal, to)); }
-  TweenHandle RotateZ(GameObject& o, float to) { return Start(o, MakeSpec(TweenKind::kRotateZ, {0, 0, to})); }
-  TweenHandle RotateBy(GameObject& o, Vec3 by) { return Start(o, MakeSpec(TweenKind::kRotateBy, by)); }
+  TweenHandle Start(GameObject& object, const TweenSettings& settings);
+  TweenHandle Move(GameObject& o, Vec3 to) { return Start(o, MakeSettings(TweenKind::kMove, to)); }
+  TweenHandle MoveLocal(GameObject& o, Vec3 to) { return Start(o, MakeSettings(TweenKind::kMoveLocal, to)); }
+  TweenHandle Scale(GameObject& o, Vec3 to) { return Start(o, MakeSettings(TweenKind::kScale, to)); }
+  TweenHandle Rotate(GameObject& o, Vec3 to) { return Start(o, MakeSettings(TweenKind::kRotate, to)); }
+  TweenHandle RotateLocal(GameObject& o, Vec3 to) { return Start(o, MakeSettings(TweenKind::kRotateLocal, to)); }
+  TweenHandle RotateZ(GameObject& o, float to) { return Start(o, MakeSettings(TweenKind::kRotateZ, {0, 0, to})); }
+  TweenHandle RotateBy(GameObject& o, Vec3 by) { return Start(o, MakeSettings(TweenKind::kRotateBy, by)); }
   // Shakes the z angle by `amplitude` degrees; replaces a shake already running on the object.
   TweenHandle Shake(GameObject& o, float amplitude, float time, float delay);
   TweenHandle Color(GameObject& o, engine::Color to) {
-    TweenSpec spec = MakeSpec(TweenKind::kColor, {});
-    spec.to_color = to;
-    return Start(o, spec);
+    TweenSettings settings = MakeSettings(TweenKind::kColor, {});
+    settings.to_color = to;
+    return Start(o, settings);
   }
 
   void CancelAll(const GameObject& object);
@@ -126,7 +126,7 @@ class Tweens {
     bool paused = false;
     bool started = false;   // the delay is over and the start value was taken
     ObjectRef object;
-    TweenSpec spec;
+    TweenSettings settings;
     std::function<void()> done;
     uint64_t start_frame = 0;  // a tween first moves in the frame after it was started
     float elapsed = 0;      // seconds into the delay, then into the pass
@@ -153,7 +153,7 @@ class SceneTweens {
  public:
   struct Definition {
     Name id;
-    TweenSpec spec;
+    TweenSettings settings;
     bool autoplay = false;     // starts when the object is first created
     bool has_from = false;     // restart begins from `from` rather than where it first began
     Vec3 from;

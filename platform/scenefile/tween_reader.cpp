@@ -46,7 +46,7 @@ void ReadTween(const Value& v, GameObject& o, const Where& at, SceneContext& ctx
                  at, ctx);
   std::string id;
   if (ReadRequiredText(f, "id", id, at, ctx)) def.id = engine::Name(id);
-  engine::TweenSpec& tween = def.spec;
+  engine::TweenSettings& tween = def.settings;
   if (!f.Get("kind")) {
     ctx.Report(at, "needs 'kind'");
     return;

@@ -104,9 +104,9 @@ TEST_F(Tweening, SceneTweensRestartFromTheirBeginningAndPauseById) {
   SceneTweens& tweens = o.AddSceneTweens();
   SceneTweens::Definition def;
   def.id = Name("Slide");
-  def.spec = MakeSpec(TweenKind::kMoveLocal, {6, 0, 0});
-  def.spec.ease = Ease::kLinear;
-  def.spec.on_complete = Binding{ObjectRef(&o), ObjectAction::kCall, Name("Hit"), {}};
+  def.settings = MakeSettings(TweenKind::kMoveLocal, {6, 0, 0});
+  def.settings.ease = Ease::kLinear;
+  def.settings.on_complete = Binding{ObjectRef(&o), ObjectAction::kCall, Name("Hit"), {}};
   tweens.Add(def);
 
   EXPECT_TRUE(tweens.Restart(Name("Slide")));

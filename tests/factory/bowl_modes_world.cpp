@@ -82,8 +82,8 @@ void BowlModeTest::AddSceneTweens(engine::GameObject& o, std::initializer_list<c
   for (const char* id : ids) {
     engine::SceneTweens::Definition def;
     def.id = engine::Name(id);
-    def.spec = engine::MakeSpec(engine::TweenKind::kWait, {});
-    def.spec.time = seconds;
+    def.settings = engine::MakeSettings(engine::TweenKind::kWait, {});
+    def.settings.time = seconds;
     tweens.Add(def);
   }
 }

@@ -92,7 +92,7 @@ class IceCreamDecoration : public FrameTest {
       o.Add<engine::SpriteRenderer>();
       if (deco->ConeObjects.size() >= 2) {  // the toppings wait for a pick
         o.SetActive(false);
-        AddTween(o, "Animate", engine::MakeSpec(engine::TweenKind::kScale, {1, 1, 1}));
+        AddTween(o, "Animate", engine::MakeSettings(engine::TweenKind::kScale, {1, 1, 1}));
       }
       deco->ConeObjects.emplace_back(&o);
     }
@@ -156,17 +156,17 @@ class IceCreamDecoration : public FrameTest {
   engine::GameObject* loading = nullptr;
 
  private:
-  static void AddTween(engine::GameObject& o, const char* id, engine::TweenSpec spec, bool autoplay = false) {
+  static void AddTween(engine::GameObject& o, const char* id, engine::TweenSettings settings, bool autoplay = false) {
     engine::SceneTweens::Definition def;
     def.id = engine::Name(id);
-    def.spec = spec;
-    def.spec.time = 0.3f;
+    def.settings = settings;
+    def.settings.time = 0.3f;
     def.autoplay = autoplay;
     o.AddSceneTweens().Add(def);
   }
   engine::GameObject* Tweened(const std::string& name, const char* id) {
     engine::GameObject& o = Make(name, mode);
-    AddTween(o, id, engine::MakeSpec(engine::TweenKind::kMoveLocal, {0, -20, 0}));
+    AddTween(o, id, engine::MakeSettings(engine::TweenKind::kMoveLocal, {0, -20, 0}));
     return &o;
   }
   engine::GameObject* Hidden(const std::string& name) {
@@ -201,7 +201,7 @@ class IceCreamDecoration : public FrameTest {
     row.button->Add<engine::BoxCollider>().size = engine::Vec2{1, 1};
     row.button->Add<engine::PressButton>().on_press = {engine::ObjectRef(mode), engine::ObjectAction::kCall,
                                                         engine::Name("MainCategorySelection"), c + 1};
-    engine::TweenSpec wobble = engine::MakeSpec(engine::TweenKind::kRotateZ, {0, 0, 10});
+    engine::TweenSettings wobble = engine::MakeSettings(engine::TweenKind::kRotateZ, {0, 0, 10});
     wobble.loop = engine::LoopType::kPingPong;
     AddTween(*row.button, "Attention", wobble, true);
     row.fade = &Make(name + "Fade", mode);
@@ -210,8 +210,8 @@ class IceCreamDecoration : public FrameTest {
     row.popup->SetActive(false);
     DecorationToppingPopup& popup = category.add_popup(*row.popup);
     row.shop_bg = &Make("ShopBG", row.popup);
-    AddTween(*row.shop_bg, "ScaleOn_SelectionPopup", engine::MakeSpec(engine::TweenKind::kScale, {1, 1, 1}));
-    AddTween(*row.shop_bg, "ScaleOff_SelectionPopup", engine::MakeSpec(engine::TweenKind::kScale, {0, 0, 1}));
+    AddTween(*row.shop_bg, "ScaleOn_SelectionPopup", engine::MakeSettings(engine::TweenKind::kScale, {1, 1, 1}));
+    AddTween(*row.shop_bg, "ScaleOff_SelectionPopup", engine::MakeSettings(engine::TweenKind::kScale, {0, 0, 1}));
     row.cross = &Make("Cross", row.popup, {6, 2, 0});
     row.cross->Add<engine::BoxCollider>().size = engine::Vec2{1, 1};
     row.cross->collider()->enabled = false;

@@ -89,10 +89,10 @@ void MixingStageTest::AddTween(engine::GameObject& o, const char* id, float seco
   engine::SceneTweens& tweens = o.scene_tweens() ? *o.scene_tweens() : o.AddSceneTweens();
   engine::SceneTweens::Definition def;
   def.id = engine::Name(id);
-  def.spec.kind = engine::TweenKind::kWait;
-  def.spec.time = seconds;
-  def.spec.loop = loop;
-  def.spec.on_complete = std::move(done);
+  def.settings.kind = engine::TweenKind::kWait;
+  def.settings.time = seconds;
+  def.settings.loop = loop;
+  def.settings.on_complete = std::move(done);
   tweens.Add(std::move(def));
 }
 
@@ -100,10 +100,10 @@ void MixingStageTest::AddMoveTween(engine::GameObject& o, const char* id, engine
   engine::SceneTweens& tweens = o.scene_tweens() ? *o.scene_tweens() : o.AddSceneTweens();
   engine::SceneTweens::Definition def;
   def.id = engine::Name(id);
-  def.spec = engine::MakeSpec(engine::TweenKind::kMoveLocal, to);
-  def.spec.time = seconds;
-  def.spec.ease = engine::Ease::kLinear;
-  def.spec.loop = engine::LoopType::kPingPong;
+  def.settings = engine::MakeSettings(engine::TweenKind::kMoveLocal, to);
+  def.settings.time = seconds;
+  def.settings.ease = engine::Ease::kLinear;
+  def.settings.loop = engine::LoopType::kPingPong;
   tweens.Add(std::move(def));
 }
 

@@ -66,8 +66,8 @@ class TapToEatScript : public FrameTest {
     o.SetActive(shown);
     engine::SceneTweens::Definition pop;
     pop.id = engine::Name("ShowText");
-    pop.spec = engine::MakeSpec(engine::TweenKind::kScale, {1, 1, 1});
-    pop.spec.time = 0.5f;
+    pop.settings = engine::MakeSettings(engine::TweenKind::kScale, {1, 1, 1});
+    pop.settings.time = 0.5f;
     o.AddSceneTweens().Add(pop);
     return &o;
   }

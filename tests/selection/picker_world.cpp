@@ -52,11 +52,11 @@ engine::GameObject& Tapped(engine::GameObject& parent, const std::string& name, 
 void AddScaleTweens(engine::GameObject& o, std::initializer_list<const char*> ids) {
   engine::SceneTweens& tweens = o.AddSceneTweens();
   for (const char* id : ids) {
-    engine::TweenSpec spec = engine::MakeSpec(engine::TweenKind::kScale, {1, 1, 1});
-    spec.time = 0.3f;
+    engine::TweenSettings settings = engine::MakeSettings(engine::TweenKind::kScale, {1, 1, 1});
+    settings.time = 0.3f;
     engine::SceneTweens::Definition def;
     def.id = engine::Name(id);
-    def.spec = spec;
+    def.settings = settings;
     tweens.Add(def);
   }
 }
