@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/engine/analytics.h"
 #include "platform/engine/animation.h"
@@ -311,7 +312,11 @@ std::string World::LoadSceneNow(std::string_view name) {
     DiscardStaged();
     return "scene '" + std::string(name) + "' was refused:\n" + error;
   }
-  CommitStaged(std::string(name));
+  // A scene loaded from a file path is still called by its own name, the file's stem.
+  std::string scene(name);
+  if (scene.size() > 5 && scene.compare(scene.size() - 5, 5, ".json") == 0)
+    scene = std::filesystem::path(scene).stem().string();
+  CommitStaged(std::move(scene));
   return {};
 }
 

@@ -83,3 +83,19 @@ TEST_F(Drive, TappingTheIceCreamPlaysItsSoundAndPrefsRoundTrip) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(DriveByPath, ASceneLoadedFromItsFileIsCalledByItsName) {
+  engine::Log::SetEcho(false);
+  RuntimeSetup s;
+  s.in_memory = true;
+  GameRuntime runtime(std::move(s));
+  DriveSession session(runtime);
+  const auto answer = session.Handle({{"cmd", "load"}, {"scene", (runtime.scenes_dir() / "Demo.json").string()}});
+  EXPECT_EQ(answer.value("name", ""), "Demo") << answer.dump();
+}
+
+}  // namespace
+}  // namespace app
