@@ -60,6 +60,8 @@ class Builder {
     for (size_t i = 0; i < list.size(); ++i) Stage(std::move(list[i]), nullptr, "", "objects", i);
     // Every object has its components before any field checks what another object carries.
     for (Node& node : nodes_) ReadShape(node);
+    // Animators too, so that a field or binding may name an animated object written later.
+    for (Node& node : nodes_) ReadAnimator(node);
     for (Node& node : nodes_) Read(node);
     ctx_.RunDeferred();
     for (GameObject* o : kept_) o->KeepAcrossLoads();
@@ -180,6 +182,12 @@ class Builder {
     ReadComponents(fields, o, at, ctx_);
   }
 
+  void ReadAnimator(Node& node) {
+    const Where at(source_.display, node.path);
+    const Fields fields(node.json, kObjectKeys);
+    ReadAnimation(fields, *node.object, file_clips_, at, ctx_);
+  }
+
   // Pass three: everything that may name another object of the scene and what it carries.
   void Read(Node& node) {
     const Where at(source_.display, node.path);
@@ -193,7 +201,6 @@ class Builder {
       const Where tweens_at = at.Key("tweens");
       ReadTweens(*tweens, o, tweens_at, ctx_);
     }
-    ReadAnimation(fields, o, file_clips_, at, ctx_);
     bool keep = false;
     if (ReadKey(fields, "keep_across_loads", keep, at, ctx_) && keep) kept_.push_back(&o);
   }

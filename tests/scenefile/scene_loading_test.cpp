@@ -94,6 +94,8 @@ TEST_F(SceneFileTest, ReferencesMayPointAtObjectsWrittenLater) {
   GameObject* deep = Find("Late/Deep");
   ASSERT_NE(deep, nullptr);
   EXPECT_EQ(early->GetBehaviour<SceneProbe>()->Target.get(), deep);
+  // A field that needs an animator finds it on an object written later, too.
+  EXPECT_EQ(early->GetBehaviour<SceneProbe>()->Showcase.get(), Find("Late")->animator());
 
   early->Get<engine::PressButton>()->on_press.Fire();
   EXPECT_THAT(Journal(), Contains("Deep.TakeObject(Early)"));

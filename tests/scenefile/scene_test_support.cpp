@@ -24,6 +24,7 @@ ENGINE_DEFINE_CLASS(SceneProbe, engine::Behaviour, c) {
   c.Field("Target", &SceneProbe::Target);
   c.Field("Voice", &SceneProbe::Voice);
   c.Field("Picture", &SceneProbe::Picture);
+  c.Field("Showcase", &SceneProbe::Showcase);
   c.Method("Hit", &SceneProbe::Hit);
   c.Method("ShowLoading", &SceneProbe::ShowLoading);
   c.Method("TakeInt", &SceneProbe::TakeInt);

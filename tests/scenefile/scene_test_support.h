@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/world.h"
 #include "platform/scenefile/scene_library.h"
@@ -27,6 +28,7 @@ class SceneProbe : public engine::Behaviour {
   engine::ObjectRef Target;
   engine::ComponentRef<engine::AudioSource> Voice;
   engine::SpriteRef Picture;
+  engine::ComponentRef<engine::Animator> Showcase;
 
   void OnCreated() override { Note("created"); }
   void OnStart() override { Note("start"); }
