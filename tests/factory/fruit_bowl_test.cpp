@@ -98,7 +98,7 @@ TEST_F(FruitBowlPicker, ALockedFruitsRewardChoosesItAndKeepsItUnlockedForLaterRu
   EXPECT_EQ(prefs.GetInt("FruitBowlFruit_3"), 1);
   EXPECT_TRUE(tick[2]->active_self());
 
-  ads->pays = false;  // closed before the reward: the next fruit stays locked
+  ads->reward = PickerFakeAds::Reward::kNone;  // closed before the reward: the next fruit stays locked
   Tap(2);
   EXPECT_THAT(ads->asked, ElementsAre("rewarded video", "rewarded interstitial"));
   EXPECT_EQ(GameManager_F_Live::FruitSelected_IceCreamMakng, 3);

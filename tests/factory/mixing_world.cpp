@@ -8,8 +8,6 @@
 
 namespace game::testing {
 
-ENGINE_DEFINE_CLASS(MixingStageAds, AdsHandler, c) {}
-
 MixingStageTest::MixingStageTest() {
   IceCreamMaking_F_Live::ResetForTests();
   MixingMode_F_Live::instance = nullptr;
@@ -44,7 +42,7 @@ MixingStageTest::~MixingStageTest() {
 }
 
 void MixingStageTest::MakeAds() {
-  ads = &Make("AdManager").AddBehaviour<MixingStageAds>();
+  ads = &Make("AdManager").AddBehaviour<PickerFakeAds>();
   Make("Presenter").AddBehaviour<showAD>();
 }
 

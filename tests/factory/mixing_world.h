@@ -17,42 +17,9 @@
 #include "platform/engine/tween.h"
 #include "tests/frame/frame_world.h"
 
+#include "tests/selection/fake_ads.h"
+
 namespace game::testing {
-
-// Records what it is asked; a rewarded request pays out when `pays` is set.
-class MixingStageAds : public AdsHandler {
-  ENGINE_CLASS(MixingStageAds)
- public:
-  std::vector<std::string> asked;
-  bool pays = true;
-  bool IsInterstitialAdReady() override { return true; }
-  void ShowInterstitialAd() override { asked.push_back("interstitial"); }
-  void LoadInterstitialAd() override {}
-  bool IsSmallFirstBannerReady() override { return false; }
-  void Load_SmallBanner1() override {}
-  void Show_SmallBanner1() override {}
-  void Hide_SmallBanner1Event() override {}
-  bool IsSecondBannerReady() override { return false; }
-  void Load_SmallBanner2() override {}
-  void Show_SmallBanner2() override {}
-  void Hide_SmallBanner2Event() override {}
-  bool IsMediumBannerReady() override { return false; }
-  void LoadMediumBanner() override {}
-  void ShowMediumBanner(AdPosition) override {}
-  void HideMediumBannerEvent() override {}
-  bool IsRewardedAdReady() override { return pays; }
-  void LoadRewardedVideo() override {}
-  void ShowRewardedVideo(RewardUserDelegate reward) override { Rewarded("rewarded video", reward); }
-  void LoadRewardedInterstitial() override {}
-  void ShowRewardedInterstitialAd(RewardUserDelegate reward) override { Rewarded("rewarded interstitial", reward); }
-  bool IsRewardedInterstitialAdReady() override { return pays; }
-
- private:
-  void Rewarded(const char* kind, const RewardUserDelegate& reward) {
-    asked.push_back(kind);
-    if (pays) reward();
-  }
-};
 
 class MixingStageTest : public FrameTest {
  protected:
@@ -90,7 +57,7 @@ class MixingStageTest : public FrameTest {
   static std::vector<std::string> LogLines();
 
   IceCreamMaking_F_Live* factory = nullptr;  // TaskParticles_<i>, DecoreParticles_<i>
-  MixingStageAds* ads = nullptr;               // made by MakeAds
+  PickerFakeAds* ads = nullptr;               // made by MakeAds
   void MakeAds();                            // an ad handler and the presenter
 };
 
