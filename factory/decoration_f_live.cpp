@@ -1,6 +1,6 @@
 #include "factory/decoration_f_live.h"
 
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/next_button.h"
 #include "frame/game_manager_f_live.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 namespace game {
 namespace {

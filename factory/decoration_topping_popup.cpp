@@ -1,7 +1,7 @@
 #include "factory/decoration_topping_popup.h"
 
 #include "factory/decoration_f_live.h"
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "platform/engine/log.h"
 
 namespace game {

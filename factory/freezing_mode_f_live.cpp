@@ -1,7 +1,7 @@
 #include "factory/freezing_mode_f_live.h"
 
 #include "factory/bowl_mode_steps.h"
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
 #include "factory/mode_tweens.h"

@@ -1,6 +1,6 @@
 #include "factory/fruit_selection_f_live.h"
 
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/fruit_cuts.h"
 #include "factory/fruit_cutting_drag_script.h"
 #include "factory/mixing_object_steps.h"

@@ -3,7 +3,7 @@
 // the beater completes the mode.
 #include <string>
 
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_mode_f_live.h"
 #include "factory/mixing_object_steps.h"
@@ -12,7 +12,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 // The mixing mode's fruit: the fruit bowl opens the fruit popup, takes the chosen fruit's
 // picture, tips the fruit into the big bowl and goes back, and the mixer comes in.
 #include "factory/mixing_mode_f_live.h"
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/mixing_object_steps.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_draw_orders.h"
 #include "factory/mixing_object_steps.h"

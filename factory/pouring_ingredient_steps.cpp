@@ -1,7 +1,7 @@
 // The pouring mode's first two tasks: the bowl tips its mixture into the machine, then the
 // scissors cut the sugar pack, which the player drags in to drop its cubes.
 #include "factory/bowl_mode_steps.h"
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/mixing_object_steps.h"
 #include "factory/pouring_mode_f_live.h"
 #include "platform/engine/tween.h"

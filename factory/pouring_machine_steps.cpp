@@ -2,7 +2,7 @@
 // about once a second; a second later Off wakes up, and Off opens the cone popup. The flavour
 // button and the handle finish the cone.
 #include "factory/bowl_mode_steps.h"
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/mixing_object_steps.h"
 #include "factory/pouring_mode_f_live.h"
 #include "platform/engine/device.h"

@@ -1,6 +1,6 @@
 #include "factory/pouring_selection_popup.h"
 
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "factory/mixing_object_steps.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 #include "platform/engine/log.h"
 #include "platform/engine/shared_values.h"
 #include "platform/engine/world.h"

@@ -5,7 +5,7 @@
 #include "frame/list_at.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 namespace game {
 namespace {

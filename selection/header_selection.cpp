@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/log.h"
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 namespace game {
 namespace {

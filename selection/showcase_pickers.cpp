@@ -6,7 +6,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "factory/decoration_scene_tweens.h"
+#include "frame/scene_tween_steps.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "selection/sprite_swap.h"
+#include "frame/sprite_swap.h"
 
 #include "platform/engine/log.h"
 

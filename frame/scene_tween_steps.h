@@ -1,5 +1,5 @@
-// Restarting and pausing the scene tweens that the decoration and tap-to-eat steps name by id.
-// The ids are fixed by the steps; a scene that lacks one is told once in the log.
+// Restarting and pausing scene tweens that steps name by id; a scene that lacks one is told
+// once in the log.
 #pragma once
 
 #include <string_view>
