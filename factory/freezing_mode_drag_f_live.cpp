@@ -11,15 +11,6 @@ constexpr int kHeldOrder = 62;  // the bowl's first layer while held
 
 }  // namespace
 
-void FreezingMode_Drag_F_Live::OnCreated() {
-  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
-  instance = this;
-}
-
-void FreezingMode_Drag_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 bool FreezingMode_Drag_F_Live::Rules(DragRules& rules) {
   const FreezingMode_F_Live* mode = FreezingMode_F_Live::instance;
   if (!mode || mode->DragItems_Name.empty()) return false;

@@ -6,14 +6,8 @@
 
 namespace game {
 
-class FreezingMode_Drag_F_Live : public DeliveryDrag {
+class FreezingMode_Drag_F_Live : public FactoryModeDrag<FreezingMode_Drag_F_Live> {
   ENGINE_CLASS(FreezingMode_Drag_F_Live)
- public:
-  static inline FreezingMode_Drag_F_Live* instance = nullptr;  // last created; nothing reads it
-
-  void OnCreated() override;
-  void OnDestroyed() override;
-
  protected:
   bool Rules(DragRules& rules) override;
   void Delivered(int k) override;

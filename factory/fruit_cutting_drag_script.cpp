@@ -7,15 +7,6 @@
 
 namespace game {
 
-void FruitCutting_DragScript::OnCreated() {
-  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
-  instance = this;
-}
-
-void FruitCutting_DragScript::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 bool FruitCutting_DragScript::Rules(DragRules& rules) {
   const FruitsSelection_F_Live* popup = FruitsSelection_F_Live::instance;
   if (!popup) return false;

@@ -7,14 +7,8 @@
 
 namespace game {
 
-class FruitCutting_DragScript : public DeliveryDrag {
+class FruitCutting_DragScript : public FactoryModeDrag<FruitCutting_DragScript> {
   ENGINE_CLASS(FruitCutting_DragScript)
- public:
-  static inline FruitCutting_DragScript* instance = nullptr;  // last created; nothing reads it
-
-  void OnCreated() override;
-  void OnDestroyed() override;
-
  protected:
   bool Rules(DragRules& rules) override;
   void Delivered(int k) override;

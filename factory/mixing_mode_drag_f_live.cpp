@@ -26,15 +26,6 @@ int ItemOf(const MixingMode_F_Live& mode, const engine::GameObject& object) {
 
 }  // namespace
 
-void MixingMode_Drag_F_Live::OnCreated() {
-  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
-  instance = this;
-}
-
-void MixingMode_Drag_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 bool MixingMode_Drag_F_Live::Rules(DragRules& rules) {
   const MixingMode_F_Live* mode = MixingMode_F_Live::instance;
   if (!mode) return false;

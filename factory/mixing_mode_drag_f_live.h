@@ -7,14 +7,8 @@
 
 namespace game {
 
-class MixingMode_Drag_F_Live : public DeliveryDrag {
+class MixingMode_Drag_F_Live : public FactoryModeDrag<MixingMode_Drag_F_Live> {
   ENGINE_CLASS(MixingMode_Drag_F_Live)
- public:
-  static inline MixingMode_Drag_F_Live* instance = nullptr;  // last created; nothing reads it
-
-  void OnCreated() override;
-  void OnDestroyed() override;
-
  protected:
   bool Rules(DragRules& rules) override;
   void Delivered(int k) override;

@@ -33,15 +33,6 @@ int ItemOf(const PouringMode_F_Live& mode, const engine::GameObject& object) {
 
 }  // namespace
 
-void PouringMode_Drag_F_Live::OnCreated() {
-  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
-  instance = this;
-}
-
-void PouringMode_Drag_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 bool PouringMode_Drag_F_Live::Rules(DragRules& rules) {
   const PouringMode_F_Live* mode = PouringMode_F_Live::instance;
   if (!mode) return false;

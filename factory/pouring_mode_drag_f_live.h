@@ -7,14 +7,8 @@
 
 namespace game {
 
-class PouringMode_Drag_F_Live : public DeliveryDrag {
+class PouringMode_Drag_F_Live : public FactoryModeDrag<PouringMode_Drag_F_Live> {
   ENGINE_CLASS(PouringMode_Drag_F_Live)
- public:
-  static inline PouringMode_Drag_F_Live* instance = nullptr;  // last created; nothing reads it
-
-  void OnCreated() override;
-  void OnDestroyed() override;
-
  protected:
   bool Rules(DragRules& rules) override;
   void Delivered(int k) override;

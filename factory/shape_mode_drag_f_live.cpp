@@ -12,15 +12,6 @@ constexpr int kLifted = 1;
 
 }  // namespace
 
-void ShapeMode_Drag_F_Live::OnCreated() {
-  IceCreamMaking_F_Live_Drag_F_Live::OnCreated();
-  instance = this;
-}
-
-void ShapeMode_Drag_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 bool ShapeMode_Drag_F_Live::Rules(DragRules& rules) {
   const ShapeMode_F_Live* mode = ShapeMode_F_Live::instance;
   if (!mode || mode->DragItems_Name.empty()) return false;

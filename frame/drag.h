@@ -80,6 +80,22 @@ class DeliveryDrag : public IceCreamMaking_F_Live_Drag_F_Live {
   int found_order_ = 0;
 };
 
+// A factory mode's drag: a delivery drag that also keeps its class's class-wide `instance`,
+// the last one created (nothing reads it, but the factory's drags all carry one).
+template <class Self>
+class FactoryModeDrag : public DeliveryDrag {
+ public:
+  static inline Self* instance = nullptr;
+
+  void OnCreated() override {
+    DeliveryDrag::OnCreated();
+    instance = static_cast<Self*>(this);
+  }
+  void OnDestroyed() override {
+    if (instance == static_cast<Self*>(this)) instance = nullptr;
+  }
+};
+
 // The drop test: strictly inside the target's sprite bounds as drawn; z is ignored.
 bool DropsOnto(engine::Vec3 position, const engine::GameObject* target);
 
