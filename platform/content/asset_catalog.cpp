@@ -1,6 +1,8 @@
 #include "platform/content/asset_catalog.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/content/json_file.h"
 #include "platform/content/sound_reader.h"
@@ -22,6 +24,20 @@ std::string FolderOf(const std::string& path) {
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : fallback;
+}
+
+// Finds the drawings of an entry and its layers from the catalog's folder. A drawing that is
+// missing or is not SVG is reported here, when the catalog loads, rather than first when it is
+// drawn; the entry stays, and draws as the placeholder.
+void FindDrawings(SpriteEntry* entry, const std::string& folder, std::vector<std::string>* problems) {
+  for (SpriteEntry& layer : entry->layers) FindDrawings(&layer, folder, problems);
+  if (entry->kind != SpriteKind::kSvg) return;
+  entry->svg_path = folder + "/" + entry->svg;
+  std::ifstream in(entry->svg_path, std::ios::binary);
+  if (!in) return problems->push_back("cannot open the drawing " + entry->svg_path + " (a placeholder is drawn)");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (text.find("<svg") == std::string::npos)
+    problems->push_back("the drawing " + entry->svg_path + " is not an SVG file (a placeholder is drawn)");
 }
 
 }  // namespace
@@ -59,6 +75,7 @@ void AssetCatalog::LoadSprites(const std::string& path) {
     SpriteEntry entry;
     std::vector<std::string> problems;
     const bool ok = ReadSpriteEntry(item.value(), &entry, &problems);
+    if (ok) FindDrawings(&entry, FolderOf(path), &problems);
     for (const std::string& p : problems) Problem(Where(file, path, item.key()) + "sprite \"" + item.key() + "\": " + p);
     if (ok) sprites_[engine::Name(item.key())] = std::move(entry);
   }
@@ -131,6 +148,13 @@ const SpriteEntry* AssetCatalog::Sprite(engine::Name id) const {
 const SoundEntry* AssetCatalog::Sound(engine::Name id) const {
   auto it = sounds_.find(id);
   return it == sounds_.end() ? nullptr : &it->second;
+}
+
+std::vector<engine::Name> AssetCatalog::SpriteIds() const {
+  std::vector<engine::Name> ids;
+  ids.reserve(sprites_.size());
+  for (const auto& kv : sprites_) ids.push_back(kv.first);
+  return ids;
 }
 
 void AssetCatalog::AddSprite(std::string_view id, SpriteEntry entry) { sprites_[engine::Name(id)] = std::move(entry); }

@@ -42,6 +42,7 @@ class AssetCatalog : public engine::ContentCatalog {
   const SoundEntry* Sound(engine::Name id) const;    // nullptr when unknown
   const FontSettings& fonts() const { return fonts_; }
   size_t sprite_count() const { return sprites_.size(); }
+  std::vector<engine::Name> SpriteIds() const;  // in no particular order
   size_t sound_count() const { return sounds_.size(); }
   void AddSprite(std::string_view id, SpriteEntry entry);  // for tests and tools
   void AddSound(std::string_view id, SoundEntry entry);

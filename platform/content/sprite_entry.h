@@ -1,15 +1,17 @@
-// One picture of the sprite catalog: an emoji glyph, a vector shape, a text, or layers of these.
+// One picture of the sprite catalog: an SVG drawing, an emoji glyph, a vector shape, a text, or
+// layers of these.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math.h"
 
 namespace content {
 
-enum class SpriteKind { kEmoji, kShape, kText, kLayers };
+enum class SpriteKind { kEmoji, kShape, kText, kLayers, kSvg };
 enum class Shape { kRoundedRect, kCircle, kEllipse, kHeart, kStar, kPolygon };
 
 struct SpriteEntry {
@@ -18,6 +20,11 @@ struct SpriteEntry {
   engine::Vec2 offset;      // centre inside the composite that holds it, world units, y up
 
   std::string emoji;        // kEmoji: the glyph, e.g. "🍦"
+  std::string svg;          // kSvg: the drawing's file, as the catalog names it ("art/bowl.svg")
+  std::string svg_path;     // kSvg: that file found from the catalog's folder
+  // kSvg: colours of the drawing swapped for others ("#rrggbb", lower case), so one drawing
+  // serves every colour of a tool.
+  std::vector<std::pair<std::string, std::string>> recolor;
 
   Shape shape = Shape::kRoundedRect;       // kShape
   engine::Color color;                     // shape fill, or the letters of a text

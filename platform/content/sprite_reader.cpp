@@ -1,6 +1,8 @@
 #include "platform/content/sprite_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <string_view>
 
@@ -20,7 +22,7 @@ constexpr std::array<std::pair<std::string_view, Shape>, 6> kShapes = {{{"rounde
 
 const std::set<std::string, std::less<>>& KnownKeys() {
   static const std::set<std::string, std::less<>> keys = {
-      "emoji",  "shape",  "text",  "layers", "size",       "offset",     "color", "outline",
+      "emoji",  "shape",  "text",  "layers", "svg", "recolor", "size",       "offset",     "color", "outline",
       "outline_width", "corner", "points", "inner", "font_size", "comment"};
   return keys;
 }
@@ -98,7 +100,40 @@ bool ReadShape(const json& entry, SpriteEntry* out, std::vector<std::string>* pr
   return true;
 }
 
+// "recolor": {"#ff8fb8": "#7cc8f5", ...}; a wrong pair is reported and left out.
+void ReadRecolor(const json& entry, SpriteEntry* out, std::vector<std::string>* problems) {
+  if (!entry.contains("recolor")) return;
+  const json& map = entry["recolor"];
+  if (!map.is_object()) return problems->push_back("\"recolor\" must be an object such as {\"#ff8fb8\": \"#7cc8f5\"}");
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (const auto& item : map.items()) {
+    const bool ok = item.key().size() == 7 && ParseColor(item.key()) && item.value().is_string() &&
+                    item.value().get<std::string>().size() == 7 && ParseColor(item.value().get<std::string>());
+    if (!ok) {
+      problems->push_back("\"recolor\" pairs are \"#rrggbb\": \"#rrggbb\" (\"" + item.key() + "\" left as drawn)");
+      continue;
+    }
+    out->recolor.emplace_back(lower(item.key()), lower(item.value().get<std::string>()));
+  }
+}
+
 }  // namespace
+
+bool IsAssetSvgPath(std::string_view path) {
+  if (path.size() < 5 || path.substr(path.size() - 4) != ".svg") return false;
+  if (path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  // No step out of the folder: "..", as a whole part of the path, anywhere.
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 bool ReadSpriteEntry(const json& value, SpriteEntry* out, std::vector<std::string>* problems) {
   if (!value.is_object()) {
@@ -120,9 +155,10 @@ bool ReadSpriteEntry(const json& value, SpriteEntry* out, std::vector<std::strin
     problems->push_back("\"offset\" must be [x, y] in world units");
     return false;
   }
-  const int kinds = value.contains("emoji") + value.contains("shape") + value.contains("text") + value.contains("layers");
+  const int kinds = value.contains("emoji") + value.contains("shape") + value.contains("text") + value.contains("layers") +
+                    value.contains("svg");
   if (kinds != 1) {
-    problems->push_back("needs exactly one of \"emoji\", \"shape\", \"text\" or \"layers\"");
+    problems->push_back("needs exactly one of \"svg\", \"emoji\", \"shape\", \"text\" or \"layers\"");
     return false;
   }
   // A wrong colour or number is reported and left at its default: the sprite still draws.
@@ -132,7 +168,15 @@ bool ReadSpriteEntry(const json& value, SpriteEntry* out, std::vector<std::strin
   ReadNumber(value, "outline_width", &out->outline_width, problems);
   if (color) out->color = *color;
 
-  if (value.contains("emoji")) {
+  if (value.contains("svg")) {
+    out->kind = SpriteKind::kSvg;
+    if (!value["svg"].is_string() || !IsAssetSvgPath(value["svg"].get<std::string>())) {
+      problems->push_back("\"svg\" must name a drawing inside the assets folder, such as \"art/bowl.svg\"");
+      return false;
+    }
+    out->svg = value["svg"].get<std::string>();
+    ReadRecolor(value, out, problems);
+  } else if (value.contains("emoji")) {
     out->kind = SpriteKind::kEmoji;
     if (!value["emoji"].is_string() || value["emoji"].get<std::string>().empty()) {
       problems->push_back("\"emoji\" must be a glyph such as \"🍓\"");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/log.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/shape_painter.h"
+#include "platform/sdl/svg_raster.h"
 
 namespace sdl {
 namespace {
@@ -29,6 +31,14 @@ void PaintPlaceholderInto(SDL_Surface* dst, SDL_FRect area);
 
 void Paint(const SpriteEntry& e, SDL_Surface* dst, SDL_FRect area, float ppu, Fonts& fonts, bool* complete) {
   switch (e.kind) {
+    case SpriteKind::kSvg: {
+      std::string error;
+      if (DrawSvg(e.svg_path, e.recolor, dst, area, &error)) return;
+      // Named once by file: the game goes on with the placeholder in its place.
+      engine::Log::Once("svg:" + e.svg_path, engine::LogLevel::kWarning,
+                        "atlas: cannot draw " + e.svg_path + ": " + error + "; drawing a placeholder");
+      return PaintPlaceholderInto(dst, area);
+    }
     case SpriteKind::kShape:
       PaintShape(e, dst, area, ppu);
       return;

@@ -1,4 +1,4 @@
-// Turns one catalog entry into pixels: emoji glyphs scaled from the colour bitmap font, shapes
+// Turns one catalog entry into pixels: SVG drawings rasterised at the asked size, emoji glyphs scaled from the colour bitmap font, shapes
 // painted, texts set in the rounded face, composites layer by layer.
 #pragma once
 

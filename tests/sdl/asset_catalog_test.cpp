@@ -52,8 +52,11 @@ TEST_F(AssetCatalogTest, MissingFilesAreReportedByName) {
 }
 
 TEST_F(AssetCatalogTest, ReadsEveryKindOfSprite) {
+  std::filesystem::create_directories(dir.path() / "art");
+  dir.Write("art/bowl.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 3 2\"/>");
   catalog.LoadSprites(dir.Write("sprites.json", R"({
     "cherry": {"emoji": "🍒", "size": [1.2, 1.0]},
+    "bowl":   {"svg": "art/bowl.svg", "size": [3, 2]},
     "star":   {"shape": "star", "points": 6, "inner": 0.4, "color": "#ffd23f", "outline": "#e8a200"},
     "cone":   {"shape": "polygon", "points": [[-0.5, 0.5], [0.5, 0.5], [0, -0.5]]},
     "play":   {"text": "Play", "color": "#ffffff80", "font_size": 0.9, "size": [3, 1]},
@@ -62,7 +65,10 @@ TEST_F(AssetCatalogTest, ReadsEveryKindOfSprite) {
         {"text": "Go", "offset": [0.2, 0], "size": [2, 1]}]}
   })"));
   EXPECT_EQ(AllProblems(), "");
-  ASSERT_EQ(catalog.sprite_count(), 5u);
+  ASSERT_EQ(catalog.sprite_count(), 6u);
+  // Sizes come from the catalog alone: nothing is drawn to know them.
+  EXPECT_EQ(catalog.SpriteSize(Name("bowl")), (engine::Vec2{3, 2}));
+  EXPECT_EQ(catalog.Sprite(Name("bowl"))->svg_path, (dir.path() / "art/bowl.svg").string());
   EXPECT_EQ(catalog.SpriteSize(Name("cherry")), (engine::Vec2{1.2f, 1.0f}));
   EXPECT_EQ(catalog.SpriteSize(Name("star")), (engine::Vec2{1, 1}));  // the default size
   const content::SpriteEntry& star = *catalog.Sprite(Name("star"));
@@ -82,6 +88,7 @@ TEST_F(AssetCatalogTest, BadEntriesAreReportedWithTheirLine) {
     const char* entry;
     const char* problem;
     bool loads;  // still drawable, with the faulty value left at its default
+    const char* also = "";  // more of the message, such as the file it names
   };
   const Case cases[] = {
       {R"({"shape": "hexagon"})", "\"shape\" must be one of", false},
@@ -92,7 +99,15 @@ TEST_F(AssetCatalogTest, BadEntriesAreReportedWithTheirLine) {
       {R"({"shape": "circle", "color": "red"})", "\"color\" must be a colour", true},
       {R"({"shape": "circle", "colour": "#ff0000"})", "unknown key \"colour\"", true},
       {R"({"layers": [{"shape": "blob"}, {"emoji": "🍒"}]})", "layer 0:", true},
+      {R"({"svg": "../outside.svg"})", "\"svg\" must name a drawing inside the assets folder", false},
+      {R"({"svg": "/etc/art.svg"})", "\"svg\" must name a drawing inside the assets folder", false},
+      {R"({"svg": "art/bowl.png"})", "\"svg\" must name a drawing inside the assets folder", false},
+      {R"({"svg": "art/missing.svg", "size": [2, 1]})", "cannot open the drawing ", true, "/art/missing.svg (a placeholder"},
+      {R"({"svg": "fine.svg", "recolor": {"#ff8fb8": "blue"}})", "\"recolor\" pairs are", true},
+      {R"({"svg": "not_svg.svg"})", "the drawing ", true, "not_svg.svg is not an SVG file"},
   };
+  dir.Write("not_svg.svg", "just words");
+  dir.Write("fine.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
   for (const Case& c : cases) {
     AssetCatalog fresh;
     const std::string path = dir.Write("one.json", std::string("{\n  \"fine\": {\"emoji\": \"🍦\"},\n  \"odd\": ") +
@@ -100,6 +115,7 @@ TEST_F(AssetCatalogTest, BadEntriesAreReportedWithTheirLine) {
     fresh.LoadSprites(path);
     ASSERT_EQ(fresh.problems().size(), 1u) << c.entry;
     EXPECT_THAT(fresh.problems()[0], HasSubstr(path + ":3: sprite \"odd\": " + c.problem)) << c.entry;
+    EXPECT_THAT(fresh.problems()[0], HasSubstr(c.also)) << c.entry;
     EXPECT_EQ(fresh.HasSprite(Name("odd")), c.loads) << c.entry;
     EXPECT_TRUE(fresh.HasSprite(Name("fine")));
   }
