@@ -241,6 +241,7 @@ Json DriveSession::Query(const Json& c) {
   if (auto b = BoundsOf(*o)) q["bounds"] = {b->min.x, b->min.y, b->max.x, b->max.y};
   if (auto* col = o->collider()) q["collider_enabled"] = col->enabled;
   else q["collider_enabled"] = nullptr;
+  q["touch_blocked"] = o->touch_blocked();
   if (auto* t = o->Get<engine::Text>()) q["text"] = t->text;
   if (auto* i = o->Get<engine::ScreenImage>()) q["fill"] = i->fill();
   if (auto* a = o->animator()) q["animator"] = {{"enabled", a->enabled()}, {"state", a->state().str()}};

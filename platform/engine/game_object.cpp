@@ -24,6 +24,12 @@ std::string GameObject::Path() const {
 
 // ---- active flag ----
 
+bool GameObject::touch_blocked() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->touch_blocked_) return true;
+  return false;
+}
+
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;

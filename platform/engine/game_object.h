@@ -48,6 +48,11 @@ class GameObject {
   bool live() const { return live_; }
   void SetActive(bool active);
 
+  // A blocked object (or one inside a blocked parent) takes no touches: a press on it is
+  // counted by the input router and goes no further. Its collider keeps its own switch.
+  void SetTouchBlocked(bool blocked) { touch_blocked_ = blocked; }
+  bool touch_blocked() const;
+
   // Transform. Rotations are Euler degrees (see Quat); world values follow the parents.
   Vec3 local_position() const { return local_position_; }
   void SetLocalPosition(Vec3 p) { local_position_ = p; }
@@ -119,6 +124,7 @@ class GameObject {
   bool created_ = false;      // the created step has run
   bool destroying_ = false;
   bool kept_ = false;
+  bool touch_blocked_ = false;
   int scene_serial_ = 0;      // which load made it
 
   Vec3 local_position_;

@@ -64,7 +64,7 @@ GameObject* InputRouter::ColliderAt(Vec3 p) const {
 
 bool InputRouter::TargetStillTouchable() const {
   GameObject* o = world_.Resolve(target_);
-  return o && o->live() && o->collider() && o->collider()->enabled;
+  return o && o->live() && o->collider() && o->collider()->enabled && !o->touch_blocked();
 }
 
 void InputRouter::Press(Vec2 screen) {
@@ -72,13 +72,19 @@ void InputRouter::Press(Vec2 screen) {
   down_ = true;
   target_ = {};
   button_ = {};
+  ++presses_;
   const Vec3 p = world_.ScreenToWorld(screen);
   if (GameObject* b = ScreenButtonAt(p)) {
-    button_ = b->id();
+    if (b->touch_blocked()) ++blocked_presses_;
+    else button_ = b->id();
     return;
   }
   GameObject* o = ColliderAt(p);
   if (!o) return;
+  if (o->touch_blocked()) {
+    ++blocked_presses_;
+    return;
+  }
   target_ = o->id();
   const PointerEvent e{screen, p};
   if (auto* pb = o->Get<PressButton>()) {

@@ -5,6 +5,7 @@
 // behaviour removed during the press receives nothing more.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -27,6 +28,8 @@ class InputRouter {
   ObjectId pressed_object() const { return target_; }
   GameObject* ColliderAt(Vec3 world_point) const;      // what a press there would reach
   GameObject* ScreenButtonAt(Vec3 world_point) const;
+  uint64_t presses() const { return presses_; }                  // every press so far
+  uint64_t blocked_presses() const { return blocked_presses_; }  // presses on blocked objects
 
  private:
   struct Queued {
@@ -43,6 +46,8 @@ class InputRouter {
   bool down_ = false;
   ObjectId target_;        // world object under the press
   ObjectId button_;        // screen button under the press
+  uint64_t presses_ = 0;
+  uint64_t blocked_presses_ = 0;
 };
 
 }  // namespace engine

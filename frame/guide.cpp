@@ -1,0 +1,162 @@
+#include "frame/guide.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/world.h"
+
+namespace game {
+namespace {
+
+// Hints are hidden by their alpha, not their active flag, so that a mode's own code may keep
+// showing and hiding them (while an item is held, say) without ever putting up a second hint.
+void SetDrawn(engine::GameObject& o, bool drawn) {
+  const float alpha = drawn ? 1.0f : 0.0f;
+  if (auto* s = o.sprite()) s->color.a = alpha;
+  if (auto* i = o.Get<engine::ScreenImage>()) i->color.a = alpha;
+  for (engine::GameObject* child : o.children()) SetDrawn(*child, drawn);
+}
+
+constexpr float kWiggleDegrees = 22;
+constexpr float kWiggleSeconds = 0.7f;
+constexpr double kRemindGap = 1.5;  // a burst of early presses is answered once
+
+}  // namespace
+
+void Guide::OnShown() {
+  if (!begun_) {
+    Restart();
+    return;
+  }
+  ShowHints();
+  ApplyBlocks();
+  quiet_since_ = world().time();
+}
+
+void Guide::Restart() {
+  begun_ = true;
+  presses_seen_ = world().input().presses();
+  blocked_seen_ = world().input().blocked_presses();
+  Enter(0);
+}
+
+void Guide::Enter(int index) {
+  current_ = index;
+  // A step whose end has already happened is passed at once.
+  while (current_ < static_cast<int>(Steps.size()) && StepEndedByItself(Steps[current_])) ++current_;
+  CurrentStep = current_ < static_cast<int>(Steps.size()) ? Steps[current_].Name : std::string();
+  ShowHints();
+  ApplyBlocks();
+  quiet_since_ = world().time();
+  say_at_ = (SayOnStart && !done()) ? world().time() + SayDelay : -1;
+  if (!done()) {
+    if (engine::GameObject* hint = Steps[current_].Hint.get()) hint->SetActive(true);
+  }
+}
+
+bool Guide::StepEndedByItself(const GuideStep& step) const {
+  if (engine::GameObject* o = step.UntilShown.get(); o && o->live()) return true;
+  if (engine::GameObject* o = step.UntilHidden.get(); o && !o->live()) return true;
+  if (engine::GameObject* o = step.UntilUntouchable.get(); o && (!o->collider() || !o->collider()->enabled))
+    return true;
+  return false;
+}
+
+void Guide::ShowHints() const {
+  const engine::GameObject* now = done() ? nullptr : Steps[current_].Hint.get();
+  for (const GuideStep& step : Steps)
+    if (engine::GameObject* hint = step.Hint.get(); hint && hint != now) SetDrawn(*hint, false);
+  if (now) SetDrawn(*Steps[current_].Hint.get(), true);
+}
+
+void Guide::ApplyBlocks() const {
+  // An object listed by several steps waits for the first of them.
+  for (size_t i = current_ + 1; i < Steps.size(); ++i)
+    for (const engine::ObjectRef& ref : Steps[i].Touch)
+      if (engine::GameObject* o = ref.get()) o->SetTouchBlocked(true);
+  for (size_t i = 0; i <= static_cast<size_t>(current_) && i < Steps.size(); ++i)
+    for (const engine::ObjectRef& ref : Steps[i].Touch)
+      if (engine::GameObject* o = ref.get()) o->SetTouchBlocked(false);
+}
+
+void Guide::OnUpdate(float) {
+  if (done()) return;
+  if (StepEndedByItself(Steps[current_])) {
+    Enter(current_ + 1);
+    if (done()) return;
+  }
+  engine::InputRouter& input = world().input();
+  const double now = world().time();
+  if (input.blocked_presses() != blocked_seen_) {
+    blocked_seen_ = input.blocked_presses();
+    if (now - reminded_at_ >= kRemindGap) Remind();
+  }
+  if (input.presses() != presses_seen_ || input.pressed()) {
+    presses_seen_ = input.presses();
+    quiet_since_ = now;
+  }
+  if (say_at_ >= 0 && now >= say_at_) {
+    say_at_ = -1;
+    Say(Steps[current_]);
+  }
+  if (now - quiet_since_ >= IdleSeconds) Remind();
+}
+
+void Guide::Remind() {
+  if (done()) return;
+  say_at_ = -1;
+  quiet_since_ = reminded_at_ = world().time();
+  if (engine::GameObject* hint = Steps[current_].Hint.get(); hint && hint->live())
+    world().tweens().Shake(*hint, kWiggleDegrees, kWiggleSeconds, 0);
+  Say(Steps[current_]);
+}
+
+void Guide::Say(const GuideStep& step) {
+  if (step.Say.id.empty()) return;
+  auto& voice = object().Add<engine::AudioSource>();
+  voice.clip = step.Say.id;
+  voice.Play();
+}
+
+void Guide::Complete(const std::string& step) {
+  if (!begun_ || done()) return;
+  for (size_t i = 0; i < Steps.size(); ++i) {
+    if (Steps[i].Name != step) continue;
+    if (static_cast<int>(i) >= current_) Enter(static_cast<int>(i) + 1);
+    return;  // an earlier step is already done
+  }
+  engine::Log::Once("guide-step:" + object().Path() + ":" + step, engine::LogLevel::kError,
+                    "guide on '" + object().Path() + "' has no step named '" + step + "'");
+}
+
+void Guide::Next() {
+  if (begun_ && !done()) Enter(current_ + 1);
+}
+
+void CompleteGuideStep(engine::GameObject* object, std::string_view step) {
+  if (!object) return;
+  if (auto* guide = object->GetBehaviour<Guide>()) guide->Complete(std::string(step));
+}
+
+ENGINE_DEFINE_RECORD(GuideStep, r) {
+  r.Field("Name", &GuideStep::Name);
+  r.Field("Hint", &GuideStep::Hint);
+  r.Field("Touch", &GuideStep::Touch);
+  r.Field("Say", &GuideStep::Say);
+  r.Field("UntilShown", &GuideStep::UntilShown);
+  r.Field("UntilHidden", &GuideStep::UntilHidden);
+  r.Field("UntilUntouchable", &GuideStep::UntilUntouchable);
+}
+
+ENGINE_DEFINE_CLASS(Guide, engine::Behaviour, c) {
+  c.Field("Steps", &Guide::Steps);
+  c.Field("IdleSeconds", &Guide::IdleSeconds);
+  c.Field("SayDelay", &Guide::SayDelay);
+  c.Field("SayOnStart", &Guide::SayOnStart);
+  c.Field("CurrentStep", &Guide::CurrentStep);
+  c.Method("Complete", &Guide::Complete);
+  c.Method("Next", &Guide::Next);
+  c.Method("Restart", &Guide::Restart);
+  c.Method("Remind", &Guide::Remind);
+}
+
+}  // namespace game
