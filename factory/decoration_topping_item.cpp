@@ -43,15 +43,13 @@ void DecorationToppingItem::OnStart() {
   HideBadge(object());
   if (auto* press = object().Get<engine::PressButton>())
     press->on_press = engine::Binding{engine::ObjectRef(&object()), engine::ObjectAction::kCall,
-                                      engine::Name("WithoutAd"), {}};
+                                      engine::Name(UnlockedPressMethod()), {}};
 }
 
 void DecorationToppingItem::ItemSelected() {
   if (Unlocked()) return Select();
   if (AdsHandler* ads = FindAdsHandler(world())) ads->ShowRewardedAdsBoth(RewardRoutine());
 }
-
-void DecorationToppingItem::WithoutAd() { Select(); }
 
 void DecorationToppingItem::RewarVideoAdButtonClicked_ItemSelected() { Select(); }
 
@@ -70,10 +68,15 @@ RewardUserDelegate DecorationToppingItem::RewardRoutine() {
 }
 
 void DecorationToppingItem::Select() {
-  const ToppingCategory& c = category();
   HideBadge(object());
-  *c.value = index;
   world().prefs().SetInt(UnlockKey(), kUnlocked);
+  Picked();
+  ChangeButtonSprite_Down();
+}
+
+void ConeToppingItem::Picked() {
+  const ToppingCategory& c = category();
+  *c.value = index;
   D* decoration = D::instance;
   if (decoration)
     decoration->LayTopping(c.layer, decoration->*c.sprites, std::string("Decoration_F_Live.") + c.sprites_field, index);
@@ -82,7 +85,6 @@ void DecorationToppingItem::Select() {
   if (decoration) decoration->ShowNextButton();
   if (IceCreamMaking_F_Live* factory = IceCreamMaking_F_Live::instance) factory->PlaySoundRadomly();
   else ReportMissing("IceCreamMaking_F_Live", object());
-  ChangeButtonSprite_Down();
 }
 
 void DecorationToppingItem::ChangeButtonSprite_Down() { SetSprite(&object(), ButtonDownSprite); }
@@ -100,14 +102,16 @@ ENGINE_DEFINE_CLASS(DecorationToppingItem, engine::Behaviour, c) {
   c.Field("ButtonDownSprite", &T::ButtonDownSprite);
   c.Field("ButtonUPSprite", &T::ButtonUPSprite);
   c.Method("ItemSelected", &T::ItemSelected);
-  c.Method("WithoutAd", &T::WithoutAd);
   c.Method("RewarVideoAdButtonClicked_ItemSelected", &T::RewarVideoAdButtonClicked_ItemSelected);
   c.Method("ChangeButtonSprite_Down", &T::ChangeButtonSprite_Down);
   c.Method("ChangeButtonSprite_Up", &T::ChangeButtonSprite_Up);
 }
-ENGINE_DEFINE_CLASS(Candies_ItemSelection_F_Live, DecorationToppingItem, c) {}
-ENGINE_DEFINE_CLASS(DecorationFruit_ItemSelection_F_Live, DecorationToppingItem, c) {}
-ENGINE_DEFINE_CLASS(DecorationChocolate_ItemSelection_F_Live, DecorationToppingItem, c) {}
-ENGINE_DEFINE_CLASS(DecorationSprinkles_ItemSelection_F_Live, DecorationToppingItem, c) {}
+ENGINE_DEFINE_CLASS(ConeToppingItem, DecorationToppingItem, c) {
+  c.Method("WithoutAd", &ConeToppingItem::WithoutAd);
+}
+ENGINE_DEFINE_CLASS(Candies_ItemSelection_F_Live, ConeToppingItem, c) {}
+ENGINE_DEFINE_CLASS(DecorationFruit_ItemSelection_F_Live, ConeToppingItem, c) {}
+ENGINE_DEFINE_CLASS(DecorationChocolate_ItemSelection_F_Live, ConeToppingItem, c) {}
+ENGINE_DEFINE_CLASS(DecorationSprinkles_ItemSelection_F_Live, ConeToppingItem, c) {}
 
 }  // namespace game

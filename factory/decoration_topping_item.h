@@ -1,7 +1,8 @@
-// One topping of the decoration's pickers. Every category works alike; a table says what
-// differs: its cone layer, its images, and the shared value and flag a pick sets. A locked
-// topping opens for good, under its own object name, once the player has watched a rewarded
-// advert for it, and is picked at once.
+// One topping of a decoration's pickers, on the ice cream or on the cake. A locked topping opens
+// for good, under its own object name, once the player has watched a rewarded advert for it,
+// and is picked at once; an unlocked one is picked by a press. What a pick lays on the cone or
+// the cake is the decoration's own. On the cone every category works alike; a table says what
+// differs: its cone layer, its images, and the shared value and flag a pick sets.
 #pragma once
 
 #include <string>
@@ -33,7 +34,6 @@ class DecorationToppingItem : public engine::Behaviour {
 
   void OnStart() override;
   void ItemSelected();                            // a pick when unlocked, otherwise an advert
-  void WithoutAd();                               // the press action of an unlocked item
   void RewarVideoAdButtonClicked_ItemSelected();  // the reward: unlocked and picked at once
   void ChangeButtonSprite_Down();
   void ChangeButtonSprite_Up();
@@ -42,29 +42,42 @@ class DecorationToppingItem : public engine::Behaviour {
   const std::string& UnlockKey() const { return object().name(); }
 
  protected:
-  virtual const ToppingCategory& category() const = 0;
+  void Select();                                      // unlocks for good, picks, looks chosen
+  virtual void Picked() = 0;                          // what the pick lays on the treat
+  virtual const char* UnlockedPressMethod() const = 0;  // an unlocked item's press action
 
  private:
-  void Select();
   RewardUserDelegate RewardRoutine();
 };
 
-class Candies_ItemSelection_F_Live : public DecorationToppingItem {
+// A topping of the ice-cream cone.
+class ConeToppingItem : public DecorationToppingItem {
+  ENGINE_CLASS(ConeToppingItem)
+ public:
+  void WithoutAd() { Select(); }  // the press action of an unlocked item
+
+ protected:
+  virtual const ToppingCategory& category() const = 0;
+  void Picked() override;
+  const char* UnlockedPressMethod() const override { return "WithoutAd"; }
+};
+
+class Candies_ItemSelection_F_Live : public ConeToppingItem {
   ENGINE_CLASS(Candies_ItemSelection_F_Live)
  protected:
   const ToppingCategory& category() const override;
 };
-class DecorationFruit_ItemSelection_F_Live : public DecorationToppingItem {
+class DecorationFruit_ItemSelection_F_Live : public ConeToppingItem {
   ENGINE_CLASS(DecorationFruit_ItemSelection_F_Live)
  protected:
   const ToppingCategory& category() const override;
 };
-class DecorationChocolate_ItemSelection_F_Live : public DecorationToppingItem {
+class DecorationChocolate_ItemSelection_F_Live : public ConeToppingItem {
   ENGINE_CLASS(DecorationChocolate_ItemSelection_F_Live)
  protected:
   const ToppingCategory& category() const override;
 };
-class DecorationSprinkles_ItemSelection_F_Live : public DecorationToppingItem {
+class DecorationSprinkles_ItemSelection_F_Live : public ConeToppingItem {
   ENGINE_CLASS(DecorationSprinkles_ItemSelection_F_Live)
  protected:
   const ToppingCategory& category() const override;

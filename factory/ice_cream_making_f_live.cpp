@@ -69,10 +69,14 @@ void IceCreamMaking_F_Live::ScaleGameObject(engine::GameObject* object, float x,
 }
 
 void IceCreamMaking_F_Live::PlaySoundRadomly() {
-  const Celebration& c = CelebrationFor(world().random().Range(1, 14));
+  PlayRandomCelebration(world(), DecoreParticles, "IceCreamMaking_F_Live.DecoreParticles");
+}
+
+void IceCreamMaking_F_Live::PlayRandomCelebration(engine::World& world, const Sparkles& sparkles,
+                                                  std::string_view sparkles_name) {
+  const Celebration& c = CelebrationFor(world.random().Range(1, 14));
   for (const Cue& cue : c.before) cue.Play();
-  if (const auto* sparkle = ListAt(DecoreParticles, c.sparkle, "IceCreamMaking_F_Live.DecoreParticles"))
-    (*sparkle)->Play();
+  if (const auto* sparkle = ListAt(sparkles, c.sparkle, sparkles_name)) (*sparkle)->Play();
   for (const Cue& cue : c.after) cue.Play();
 }
 

@@ -50,6 +50,8 @@ class IceCreamMaking_F_Live : public engine::Behaviour {
   void ScaleGameObject(engine::GameObject* object, float x, float y, float time, float delay, engine::Ease ease,
                        std::string_view next);
   void PlaySoundRadomly();  // a random cheer with a decoration sparkle
+  // The same random cheer with another set of six sparkles (the cake decoration has its own).
+  static void PlayRandomCelebration(engine::World& world, const Sparkles& sparkles, std::string_view sparkles_name);
 
   engine::GameObject* ModeAt(int index) const;  // Modes[index]; nullptr (logged once) when missing
 
