@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cake/cake_cream_mode.h"
+#include "cake/cake_cutting_mode.h"
 #include "factory/fruit_cuts.h"
 #include "factory/fruit_selection_f_live.h"
 #include "factory/mixing_mode_f_live.h"
@@ -81,6 +83,13 @@ const std::vector<Route>& FactoryRoutes() {
     r.push_back({"PlaySugarPackCutAnimation_PouringMode", [] { Forward(Pouring::instance, &Pouring::PlayAnimation_SugarPackCut); }});
     r.push_back({"ScissorAnimCompleted_PouringSugar", [] { Forward(Pouring::instance, &Pouring::ScissorAnimCompleted_PouringSugar); }});
     r.push_back({"MixingAnimCompleted_ShapeMode", [] { Forward(ShapeMode_F_Live::instance, &ShapeMode_F_Live::MixingAnimCompleted_ShapeMode); }});
+    using Cutting = CakeCuttingMode;
+    r.push_back({"Animate_BakedCake_1", [] { Forward(Cutting::instance, &Cutting::Animate_BakedCake_1); }});
+    r.push_back({"Animate_BakedCake_2", [] { Forward(Cutting::instance, &Cutting::Animate_BakedCake_2); }});
+    r.push_back({"KnifeAnimationCompleted", [] { Forward(Cutting::instance, &Cutting::KnifeAnimationCompleted); }});
+    r.push_back({"AnimateBakedCakeDown_CakeCuttingMode", [] { Forward(Cutting::instance, &Cutting::AnimateBakedCake_Down); }});
+    r.push_back({"AnimateBakedCakeUP_CakeCuttingMode", [] { Forward(Cutting::instance, &Cutting::AnimateBakedCake_UP); }});
+    r.push_back({"CreamAnimationCompleted_CakeCreamMode", [] { Forward(CakeCreamMode::instance, &CakeCreamMode::CreamAnimationCompleted_CakeCreamMode); }});
     return r;
   }();
   return routes;

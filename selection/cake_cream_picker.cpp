@@ -1,5 +1,6 @@
 #include "selection/cake_cream_picker.h"
 
+#include "cake/saved_cake_choices.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
@@ -31,14 +32,14 @@ void ItemSelection_CakeCream::DrawCakeOnTray() {
   const std::vector<CakeImages> by_shape = {{&RoundBakedCakeFull_Sprites, "RoundBakedCakeFull_Sprites"},
                                             {&HeartBakedCakeFull_Sprites, "HeartBakedCakeFull_Sprites"},
                                             {&StarBakedCakeFull_Sprites, "StarBakedCakeFull_Sprites"}};
-  engine::PrefsStore& prefs = world().prefs();
-  const int shape = prefs.GetInt("CurrentShapeSelected_IceCream");
+  // A saved shape or tray that the lists lack counts as the first, so a cake always shows.
+  const int shape = SavedCakeShape(world());
   if (const CakeImages* cake = ListAt(by_shape, shape, ListName("cake shapes")))
     if (const auto* sprite = ListAt(*cake->sprites, GameManager_F_Live::FruitSelected_IceCreamMakng - 1,
                                     ListName(cake->field)))
       if (const engine::ObjectRef* target = ListAt(Cake_Objs, 1, ListName("Cake_Objs")))
         SetSprite(target->get(), *sprite);
-  const int tray = prefs.GetInt("CurrentTraySelected_IceCream");
+  const int tray = SavedCakeTray(world(), TraySprites.size());
   if (const auto* sprite = ListAt(TraySprites, tray, ListName("TraySprites")))
     if (const engine::ObjectRef* target = ListAt(Tray_Objs, 1, ListName("Tray_Objs")))
       SetSprite(target->get(), *sprite);

@@ -202,10 +202,11 @@ TEST_F(PickerShowing, SavedKeysBeyondTheListsAreLoggedAndSkipped) {
        "ItemSelection_Beater_F_Live.MainItem_Sprites has no entry -1"},
       {"ItemSelection_Freezer_F_Live", "CurrentFreezerSelected_IceCream", 3,
        "IceCreamMaking_F_Live.IceCreamFreezer_Sprites has no entry 3"},
+      // The cake counts a shape or tray it cannot draw as the first, so a cake always shows.
       {"ItemSelection_CakeCream", "CurrentShapeSelected_IceCream", 3,
-       "ItemSelection_CakeCream.cake shapes has no entry 3"},
+       "saved CurrentShapeSelected_IceCream = 3 is not one of the 3 choices; the first one is used"},
       {"ItemSelection_CakeCream", "CurrentTraySelected_IceCream", 3,
-       "ItemSelection_CakeCream.TraySprites has no entry 3 (it has 3)"},
+       "saved CurrentTraySelected_IceCream = 3 is not one of the 3 choices; the first one is used"},
   };
   for (const auto& row : kCases) {
     engine::Log::Reset();
