@@ -8,6 +8,7 @@
 #include "platform/engine/animation.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/class_info.h"
+#include "platform/engine/json_depth.h"
 #include "platform/engine/log.h"
 #include "platform/engine/shared_values.h"
 
@@ -15,6 +16,8 @@ namespace app {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr int kMaxFrames = 36000;
 
 // What a command got wrong; becomes an {"ok": false} answer.
 struct DriveError : std::runtime_error {
@@ -54,10 +57,21 @@ class DriveFieldContext : public engine::FieldContext {
   GameRuntime& r_;
 };
 
+// A number the way scene data would take it, refused when it does not fit.
+float FloatOf(const Json& v, const char* what) {
+  float f = 0;
+  if (const std::string error = engine::ReadSceneFloat(v, f); !error.empty()) throw DriveError(std::string(what) + ": " + error);
+  return f;
+}
+
 engine::Arg ArgOf(const Json& v, engine::World& world) {
   if (v.is_null()) return {};
-  if (v.is_number_integer()) return v.get<int>();
-  if (v.is_number()) return v.get<float>();
+  if (v.is_number_integer()) {
+    int n = 0;
+    if (const std::string error = engine::ReadSceneInt(v, n); !error.empty()) throw DriveError("'arg': " + error);
+    return n;
+  }
+  if (v.is_number()) return FloatOf(v, "'arg'");
   if (v.is_string()) {
     // A text names an object when one is at that path; methods taking text get the text.
     return v.get<std::string>();
@@ -111,8 +125,10 @@ DriveSession::DriveSession(GameRuntime& runtime, Screenshotter screenshot)
 }
 
 std::string DriveSession::HandleLine(const std::string& line) {
-  Json command = Json::parse(line, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   Json answer;
+  if (const std::string deep = engine::JsonDepthProblem(line); !deep.empty())
+    return Json{{"ok", false}, {"error", "the command is " + deep}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+  Json command = Json::parse(line, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (command.is_discarded()) answer = {{"ok", false}, {"error", "not a JSON object: " + line.substr(0, 80)}};
   else answer = Handle(command);
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -151,7 +167,7 @@ engine::Vec3 DriveSession::PointOf(const Json& v) {
     return o->position();
   }
   if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number())
-    return {v[0].get<float>(), v[1].get<float>(), 0};
+    return {FloatOf(v[0], "a point"), FloatOf(v[1], "a point"), 0};
   throw DriveError("a point is [x, y] or an object path");
 }
 
@@ -164,14 +180,17 @@ Json DriveSession::Load(const Json& c) {
 
 Json DriveSession::Step(const Json& c) {
   const double frames = Number(c, "frames", 1);
-  if (frames < 0 || frames > 1e7 || frames != std::floor(frames)) throw DriveError("'frames' must be a whole number from 0");
+  // Ten minutes of play at most, so that every command answers while a script still waits.
+  if (frames < 0 || frames > kMaxFrames || frames != std::floor(frames))
+    throw DriveError("'frames' must be a whole number from 0 to " + std::to_string(kMaxFrames));
   Frames(static_cast<int64_t>(frames));
   return {{"frame", runtime_.world().frame()}};
 }
 
 Json DriveSession::Wait(const Json& c) {
   const double seconds = Number(c, "seconds", 0);
-  if (seconds < 0 || seconds > 1e6) throw DriveError("'seconds' must be from 0 to a million");
+  if (seconds < 0 || seconds > kMaxFrames * GameRuntime::kFixedStep)
+    throw DriveError("'seconds' must be from 0 to " + std::to_string(kMaxFrames / 60));
   Frames(static_cast<int64_t>(std::ceil(seconds / GameRuntime::kFixedStep - 1e-6)));
   return {{"time", runtime_.world().time()}};
 }
@@ -339,9 +358,12 @@ Json DriveSession::SetPref(const Json& c) {
   const std::string key = Text(c, "key");
   const Json& v = Field(c, "value");
   if (!v.is_number_integer()) throw DriveError("'value' must be a whole number");
-  const int64_t n = v.get<int64_t>();
-  if (n < INT32_MIN || n > INT32_MAX) throw DriveError("'value' is out of range");
-  if (!runtime_.world().prefs().SetInt(key, static_cast<int>(n))) throw DriveError("the prefs file could not be written");
+  // Unsigned first: 2^64 - 1 read as a signed number would be -1.
+  const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                           : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+  if (!fits) throw DriveError("'value' is out of range");
+  if (!runtime_.world().prefs().SetInt(key, static_cast<int>(v.get<int64_t>())))
+    throw DriveError("the prefs file could not be written");
   return Json::object();
 }
 

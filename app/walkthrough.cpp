@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/json_depth.h"
+
 namespace app {
 namespace {
 
@@ -57,6 +59,7 @@ WalkthroughResult RunWalkthrough(DriveSession& session, const std::filesystem::p
   for (int line_no = 1; std::getline(in, text); ++line_no) {
     const size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string::npos || text.compare(start, 2, "//") == 0) continue;
+    if (const std::string deep = engine::JsonDepthProblem(text); !deep.empty()) return fail(line_no, deep);
     const Json line = Json::parse(text, nullptr, false, true);
     if (line.is_discarded() || !line.is_object()) return fail(line_no, "not a JSON object");
     if (line.contains("expect") || line.contains("expect_contains")) {

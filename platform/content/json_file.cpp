@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/engine/json_depth.h"
+
 namespace content {
 namespace {
 
@@ -61,6 +63,13 @@ std::string Reason(const std::string& what) {
 JsonFile ParseJson(std::string text, const std::string& path) {
   JsonFile file;
   file.text = std::move(text);
+  if (const std::string deep = engine::JsonDepthProblem(file.text); !deep.empty()) {
+    // "line 3, column 7: ..." as "path:3: ...", the way the other syntax errors read.
+    const size_t comma = deep.find(',');
+    const size_t colon = deep.find(": ");
+    file.error = path + ":" + deep.substr(5, comma - 5) + ": " + deep.substr(colon + 2);
+    return file;
+  }
   file.value = json::parse(file.text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   Inspector locator;
   json::sax_parse(file.text, &locator, nlohmann::json::input_format_t::json, true, true);

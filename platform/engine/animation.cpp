@@ -1,6 +1,7 @@
 #include "platform/engine/animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 // Sixty steps of 1/60 s sum to a hair under one second in floats: that close is the end.
 constexpr float kTimeSlack = 1e-4f;
+// A clip far shorter than a frame (or a speed far too high) would otherwise wrap without end in
+// one frame; past this many passes the rest of the frame's time is dropped.
+constexpr int kMaxPassesPerFrame = 1000;
 
 // The two keys around `time` and how far between them it lies.
 void Sample(const std::vector<Keyframe>& keys, float time, const Keyframe*& a, const Keyframe*& b, float& t) {
@@ -138,6 +142,7 @@ void Animator::Advance(float dt) {
   const float length = std::max(clip.length, 0.0f);
   float from = time_;
   float to = time_ + dt * speed * current_->speed;
+  if (!std::isfinite(to)) to = from;  // a speed set from outside may be anything
   if (!clip.loop) {
     const bool ends = to + kTimeSlack >= length;
     if (ends) to = length;
@@ -153,7 +158,11 @@ void Animator::Advance(float dt) {
   }
   if (length <= 0) return;
   // Looping: each pass delivers its events once, however many passes one frame spans.
-  while (to + kTimeSlack >= length) {
+  for (int passes = 0; to + kTimeSlack >= length; ++passes) {
+    if (passes == kMaxPassesPerFrame) {
+      to = 0;
+      break;
+    }
     clip.Apply(owner_, length, targets_);
     FireEvents(from, length, false);
     if (serial != serial_) return;

@@ -7,9 +7,44 @@
 
 namespace engine {
 
+namespace {
+
+// Writes `v` as JSON until `out` holds `limit` characters: a value of any size or depth costs
+// no more than its first few characters, and the recursion ends within `limit` levels.
+void DescribeInto(const Value& v, std::string& out, size_t limit) {
+  if (out.size() >= limit) return;
+  if (v.is_object()) {
+    out += '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() < limit; ++it, first = false) {
+      if (!first) out += ',';
+      out += Value(it.key()).dump(-1, ' ', false, Value::error_handler_t::replace).substr(0, limit);
+      out += ':';
+      DescribeInto(it.value(), out, limit);
+    }
+    out += '}';
+  } else if (v.is_array()) {
+    out += '[';
+    for (size_t i = 0; i < v.size() && out.size() < limit; ++i) {
+      if (i > 0) out += ',';
+      DescribeInto(v[i], out, limit);
+    }
+    out += ']';
+  } else if (v.is_string()) {
+    const std::string& s = v.get_ref<const std::string&>();
+    out += Value(s.substr(0, limit)).dump(-1, ' ', false, Value::error_handler_t::replace);
+  } else {
+    out += v.dump();
+  }
+}
+
+}  // namespace
+
 std::string DescribeValue(const Value& v) {
-  std::string text = v.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  constexpr size_t kShown = 40;
+  std::string text;
+  DescribeInto(v, text, kShown + 1);
+  if (text.size() > kShown) text = text.substr(0, kShown - 3) + "...";
   return text;
 }
 
@@ -21,16 +56,32 @@ std::string Expected(const char* what, const Value& v) { return std::string("exp
 
 bool ReadFloats(const Value& v, float* out, size_t min, size_t max) {
   if (!v.is_array() || v.size() < min || v.size() > max) return false;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    const double d = v[i].get<double>();
-    if (!std::isfinite(d)) return false;
-    out[i] = static_cast<float>(d);
-  }
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!ReadSceneFloat(v[i], out[i]).empty()) return false;
   return true;
 }
 
 }  // namespace
+
+std::string ReadSceneInt(const Value& v, int& out) {
+  // Unsigned first: 2^64 - 1 read as a signed number would be -1.
+  const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(kMaxSceneInt)
+                    : v.is_number_integer() ? v.get<int64_t>() >= -kMaxSceneInt && v.get<int64_t>() <= kMaxSceneInt
+                                            : false;
+  if (!v.is_number_integer()) return Expected("a whole number", v);
+  if (!fits) return "number out of range: " + DescribeValue(v) + " (a whole number lies within -1e9..1e9)";
+  out = static_cast<int>(v.get<int64_t>());
+  return {};
+}
+
+std::string ReadSceneFloat(const Value& v, float& out) {
+  if (!v.is_number()) return Expected("a number", v);
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > kMaxSceneNumber)
+    return "number out of range: " + DescribeValue(v) + " (a number lies within -1e6..1e6)";
+  out = static_cast<float>(d);
+  return {};
+}
 
 const char* FieldCodec<bool>::TypeName() { return "true or false"; }
 std::string FieldCodec<bool>::Read(const Value& v, bool& out, FieldContext&) {
@@ -41,26 +92,11 @@ std::string FieldCodec<bool>::Read(const Value& v, bool& out, FieldContext&) {
 Value FieldCodec<bool>::Write(const bool& in) { return in; }
 
 const char* FieldCodec<int>::TypeName() { return "a whole number"; }
-std::string FieldCodec<int>::Read(const Value& v, int& out, FieldContext&) {
-  if (v.is_number_integer()) {
-    const auto n = v.get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return "number out of range: " + DescribeValue(v);
-    out = static_cast<int>(n);
-    return {};
-  }
-  if (v.is_number_unsigned()) return "number out of range: " + DescribeValue(v);
-  return Expected("a whole number", v);
-}
+std::string FieldCodec<int>::Read(const Value& v, int& out, FieldContext&) { return ReadSceneInt(v, out); }
 Value FieldCodec<int>::Write(const int& in) { return in; }
 
 const char* FieldCodec<float>::TypeName() { return "a number"; }
-std::string FieldCodec<float>::Read(const Value& v, float& out, FieldContext&) {
-  if (!v.is_number()) return Expected("a number", v);
-  const double d = v.get<double>();
-  if (!std::isfinite(d) || std::abs(d) > 1e30) return "number out of range: " + DescribeValue(v);
-  out = static_cast<float>(d);
-  return {};
-}
+std::string FieldCodec<float>::Read(const Value& v, float& out, FieldContext&) { return ReadSceneFloat(v, out); }
 Value FieldCodec<float>::Write(const float& in) { return in; }
 
 const char* FieldCodec<std::string>::TypeName() { return "a text"; }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,16 @@ concept SceneEnum = std::is_enum_v<E> && requires { EnumNames<E>::kNames; };
 class RecordInfo;
 template <class T>
 concept SceneRecord = requires { { T::Record() } -> std::same_as<const RecordInfo&>; };
+
+// The numbers scene data and commands may hold. Past a million, positions and sizes overflow
+// the pixels they are drawn to; a whole number a billion from zero leaves room for the
+// `index - 1` and `count + 1` that code does with it.
+constexpr double kMaxSceneNumber = 1e6;
+constexpr int64_t kMaxSceneInt = 1'000'000'000;
+// "" when `v` is a whole number within kMaxSceneInt, or why not.
+std::string ReadSceneInt(const Value& v, int& out);
+// "" when `v` is a number within kMaxSceneNumber, or why not.
+std::string ReadSceneFloat(const Value& v, float& out);
 
 std::string DescribeValue(const Value& v);  // short text of a value, for messages
 std::string ObjectPathOf(const GameObject* object);  // "" when none

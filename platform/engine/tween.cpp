@@ -43,6 +43,9 @@ constexpr int kShakeVibrations = 3;
 // Sixty steps of 1/60 s sum to a hair under one second in floats; a pass that is this close
 // to its end has ended, so "one second later" means exactly sixty frames.
 constexpr float kTimeSlack = 1e-4f;
+// A loop far shorter than a frame (or a speed far too high) would otherwise wrap without end
+// in one frame; past this many passes the rest of the frame's time is dropped.
+constexpr int kMaxPassesPerFrame = 1000;
 
 }  // namespace
 
@@ -169,17 +172,21 @@ void Tweens::Advance(float dt) {
       Apply(e, *o, 1);
       finished = true;
     } else {
-      while (e.elapsed + kTimeSlack >= e.duration) {
+      for (int passes = 0; e.elapsed + kTimeSlack >= e.duration; ++passes) {
         if (e.settings.loop == LoopType::kNone || (e.settings.loops > 0 && e.pass + 1 >= e.settings.loops)) {
           Apply(e, *o, 1);
           finished = true;
           break;
         }
-        ++e.pass;
+        if (passes == kMaxPassesPerFrame) {
+          e.elapsed = 0;
+          break;
+        }
+        if (e.settings.loops > 0) ++e.pass;  // an endless loop counts nothing, so nothing overflows
         e.elapsed = std::max(0.0f, e.elapsed - e.duration);  // carry the leftover time so that loops never jerk
         if (e.settings.loop == LoopType::kPingPong) e.reverse = !e.reverse;
       }
-      if (!finished) Apply(e, *o, e.elapsed / e.duration);
+      if (!finished) Apply(e, *o, std::min(1.0f, e.elapsed / e.duration));
     }
     if (finished) {
       if (!e.settings.on_complete.empty() || e.done) completions_.emplace_back(e.settings.on_complete, std::move(e.done));

@@ -12,6 +12,8 @@ namespace {
 using engine::Animator;
 using engine::Name;
 
+constexpr float kMaxSpeed = 100;  // times the clip's own pace
+
 struct StateSource {
   const Value* next = nullptr;  // checked once every state is known
   size_t index = 0;
@@ -30,7 +32,7 @@ class AnimatorReader {
     const Fields f(v, {"default", "enabled", "keep_state_on_hide", "speed", "states"}, at_, ctx_);
     Animator& animator = object_.AddAnimator();
     ReadKey(f, "keep_state_on_hide", animator.keep_state_on_hide, at_, ctx_);
-    ReadKey(f, "speed", animator.speed, at_, ctx_);
+    ReadKeyWithin(f, "speed", animator.speed, 0, kMaxSpeed, at_, ctx_);
     const Value* states = f.Get("states");
     const Where states_at = at_.Key("states");
     if (!states || !states->is_array() || states->empty()) {
@@ -73,7 +75,7 @@ class AnimatorReader {
       ctx_.Report(name_at, "state '" + name + "' is listed twice");
       return;
     }
-    ReadKey(f, "speed", state.speed, at, ctx_);
+    ReadKeyWithin(f, "speed", state.speed, 0, kMaxSpeed, at, ctx_);
     if (const Value* clip = f.Get("clip")) {
       const Where clip_at = at.Key("clip");
       state.clip = FindClip(*clip, name, clip_at);

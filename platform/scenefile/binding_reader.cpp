@@ -109,14 +109,12 @@ bool ReadAction(const Fields& f, const std::string& text, GameObject& target, co
 bool ReadArg(const Value& v, Arg& out, const Where& at, SceneContext& ctx) {
   if (v.is_null()) return out = std::monostate{}, true;
   if (v.is_number_integer()) {
-    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= std::numeric_limits<int>::max()
-                                             : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                                                   v.get<int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) {
-      ctx.Report(at, "number out of range: " + engine::DescribeValue(v));
+    int n = 0;
+    if (const std::string error = engine::ReadSceneInt(v, n); !error.empty()) {
+      ctx.Report(at, error);
       return false;
     }
-    return out = static_cast<int>(v.get<int64_t>()), true;
+    return out = n, true;
   }
   if (v.is_number()) {
     float f = 0;

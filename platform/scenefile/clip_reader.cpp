@@ -17,6 +17,8 @@ constexpr std::pair<const char*, TrackProperty> kProperties[] = {
     {"color", TrackProperty::kColor},       {"alpha", TrackProperty::kAlpha},       {"sprite", TrackProperty::kSprite},
     {"active", TrackProperty::kActive}};
 
+constexpr float kMinLoopSeconds = 1e-3f;
+
 bool ReadTime(const Value& v, float& out, const Where& at, SceneContext& ctx) {
   if (!ReadValue(v, out, at, ctx)) return false;
   if (out >= 0) return true;
@@ -158,6 +160,12 @@ SceneClip ReadClip(const Value& v, std::string name, const Where& at, SceneConte
     ReadTime(*length, clip->length, length_at, ctx);
   }
   ReadKey(f, "loop", clip->loop, at, ctx);
+  // A loop this short would wrap hundreds of times a frame: nothing a child could see.
+  if (clip->loop && clip->length > 0 && clip->length < kMinLoopSeconds) {
+    const Where length_at = at.Key("length");
+    ctx.Report(f.Has("length") ? length_at : at, "a looping clip lasts at least " + NumberText(kMinLoopSeconds) +
+                                                     " s, got " + NumberText(clip->length));
+  }
   const Where events_at = at.Key("events");
   std::vector<size_t> order(events.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;

@@ -77,14 +77,20 @@ void ReadAudio(const Value& v, GameObject& o, const Where& at, SceneContext& ctx
   ReadKey(f, "play_on_awake", a.play_on_awake, at, ctx);
 }
 
+constexpr int kMaxSparkles = 1000;
+
 void ReadParticles(const Value& v, GameObject& o, const Where& at, SceneContext& ctx) {
   auto& p = o.Add<engine::ParticleSystem>();
   if (!IsObject(v, "{\"color\", \"duration\", \"loop\", \"count\", ...}", at, ctx)) return;
   const Fields f(v, {"color", "duration", "loop", "count", "radius", "size", "play_on_awake"}, at, ctx);
   ReadKey(f, "color", p.color, at, ctx);
-  ReadKey(f, "duration", p.duration, at, ctx);
+  ReadKeyWithin(f, "duration", p.duration, 0.01f, 3600, at, ctx);
   ReadKey(f, "loop", p.loop, at, ctx);
-  ReadKey(f, "count", p.count, at, ctx);
+  // Every sparkle is drawn every frame.
+  if (ReadKey(f, "count", p.count, at, ctx) && (p.count < 0 || p.count > kMaxSparkles)) {
+    const Where count_at = at.Key("count");
+    ctx.Report(count_at, "must lie within 0.." + std::to_string(kMaxSparkles) + ", got " + std::to_string(p.count));
+  }
   ReadKey(f, "radius", p.radius, at, ctx);
   ReadKey(f, "size", p.size, at, ctx);
   ReadKey(f, "play_on_awake", p.play_on_awake, at, ctx);
@@ -158,7 +164,7 @@ void ReadText(const Value& v, GameObject& o, const Where& at, SceneContext& ctx)
   if (!IsObject(v, "a text or {\"text\", \"size\", \"color\", \"align\", ...}", at, ctx)) return;
   const Fields f(v, {"text", "size", "color", "align", "order", "screen", "enabled"}, at, ctx);
   ReadKey(f, "text", t.text, at, ctx);
-  ReadKey(f, "size", t.font_size, at, ctx);
+  ReadKeyWithin(f, "size", t.font_size, 0.01f, 100, at, ctx);  // a font is made at this size
   ReadKey(f, "color", t.color, at, ctx);
   ReadChoice<engine::TextAlign>(f, "align", kAligns, t.align, at, ctx);
   ReadKey(f, "order", t.sorting_order, at, ctx);
@@ -170,7 +176,8 @@ void ReadCamera(const Value& v, GameObject& o, const Where& at, SceneContext& ct
   auto& c = o.Add<engine::Camera>();
   if (!IsObject(v, "{\"size\", \"background\"}", at, ctx)) return;
   const Fields f(v, {"size", "background"}, at, ctx);
-  ReadKey(f, "size", c.size, at, ctx);
+  // Half the view's height: zero would divide by nothing, a huge one asks for a huge canvas.
+  ReadKeyWithin(f, "size", c.size, 0.01f, 10000, at, ctx);
   ReadKey(f, "background", c.background, at, ctx);
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/engine/json_depth.h"
+
 namespace scenefile {
 namespace {
 
@@ -37,6 +39,10 @@ class ErrorFinder : public nlohmann::json_sax<Value> {
 }  // namespace
 
 std::string ParseJsonText(const std::string& text, Value& out) {
+  if (std::string deep = engine::JsonDepthProblem(text); !deep.empty()) {
+    out = Value();
+    return deep;
+  }
   out = Value::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (!out.is_discarded()) return {};
   ErrorFinder finder;

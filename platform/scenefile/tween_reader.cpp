@@ -14,6 +14,11 @@ namespace {
 using engine::TweenKind;
 using engine::Vec3;
 
+constexpr float kMaxSeconds = 3600;      // an hour: longer is a typo
+constexpr float kMinLoopSeconds = 1e-3f;
+constexpr float kMinSpeed = 1e-3f;       // units (or degrees) per second
+constexpr float kMaxSpeed = 1e5f;
+
 // Reads "to" or "from" in the shape its kind moves: an angle may be one number (about z), a
 // scale one number (even), a shake one number (its amplitude in degrees).
 bool ReadTarget(const Value& v, TweenKind kind, Vec3& out, const Where& at, SceneContext& ctx) {
@@ -80,12 +85,21 @@ void ReadTween(const Value& v, GameObject& o, const Where& at, SceneContext& ctx
   }
 
   if (f.Get("time") && f.Get("speed")) ctx.Report(at, "give 'time' or 'speed', not both");
-  ReadKey(f, "time", tween.time, at, ctx);
-  if (f.Get("speed") && ReadKey(f, "speed", tween.time, at, ctx)) tween.speed_based = true;
-  ReadKey(f, "delay", tween.delay, at, ctx);
+  ReadKeyWithin(f, "time", tween.time, 0, kMaxSeconds, at, ctx);
+  if (f.Get("speed") && ReadKeyWithin(f, "speed", tween.time, kMinSpeed, kMaxSpeed, at, ctx)) tween.speed_based = true;
+  ReadKeyWithin(f, "delay", tween.delay, 0, kMaxSeconds, at, ctx);
   ReadKey(f, "ease", tween.ease, at, ctx);
   ReadKey(f, "loop", tween.loop, at, ctx);
-  ReadKey(f, "loops", tween.loops, at, ctx);
+  if (ReadKey(f, "loops", tween.loops, at, ctx) && tween.loops < -1) {
+    const Where loops_at = at.Key("loops");
+    ctx.Report(loops_at, "a count of passes, or -1 for no end; got " + std::to_string(tween.loops));
+  }
+  // A loop this short would wrap hundreds of times a frame: nothing a child could see.
+  if (tween.loop != engine::LoopType::kNone && !tween.speed_based && tween.time > 0 && tween.time < kMinLoopSeconds) {
+    const Where time_at = at.Key("time");
+    ctx.Report(time_at, "a looping tween takes at least " + NumberText(kMinLoopSeconds) + " s a pass, got " +
+                            NumberText(tween.time));
+  }
   ReadKey(f, "autoplay", def.autoplay, at, ctx);
   if (const Value* done = f.Get("on_complete")) {
     const Where done_at = at.Key("on_complete");

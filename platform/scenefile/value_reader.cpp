@@ -1,5 +1,6 @@
 #include "platform/scenefile/value_reader.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/scenefile/suggest.h"
@@ -27,6 +28,25 @@ void Fields::Gather(const Value& object, std::span<const std::string_view> known
       ctx->Report(*at, "unknown key '" + key + "'" + DidYouMean(key, choices));
     }
   }
+}
+
+std::string NumberText(double n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", n);
+  return text;
+}
+
+bool ReadKeyWithin(const Fields& fields, std::string_view key, float& out, float lo, float hi, const Where& at,
+                   SceneContext& ctx) {
+  float n = out;
+  if (!ReadKey(fields, key, n, at, ctx)) return false;
+  if (n < lo || n > hi) {
+    const Where here = at.Key(key);
+    ctx.Report(here, "must lie within " + NumberText(lo) + ".." + NumberText(hi) + ", got " + NumberText(n));
+    return false;
+  }
+  out = n;
+  return true;
 }
 
 bool ReadRotation(const Value& v, engine::Vec3& out, const Where& at, SceneContext& ctx) {

@@ -84,6 +84,12 @@ bool ReadChoice(const Fields& fields, std::string_view key, std::span<const std:
   return false;
 }
 
+// Reads the number under `key` when present and refuses one outside lo..hi (a time below zero,
+// a speed that would run a frame's work without end).
+bool ReadKeyWithin(const Fields& fields, std::string_view key, float& out, float lo, float hi, const Where& at,
+                   SceneContext& ctx);
+std::string NumberText(double n);  // 0.001, 1e+06: how a limit reads in a message
+
 // A rotation: a number turns about z; [x, y, z] are Euler degrees.
 bool ReadRotation(const Value& v, engine::Vec3& out, const Where& at, SceneContext& ctx);
 // A scale: a number scales evenly; [x, y] keeps z at 1.

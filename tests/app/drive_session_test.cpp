@@ -54,6 +54,32 @@ TEST_F(Drive, MistakesAreAnswersNeverCrashes) {
   EXPECT_EQ(Expect({{"cmd", "scene"}})["name"], "Demo") << "the scene is still there";
 }
 
+// What does not fit a command's fields is refused, never stored wrapped or turned infinite,
+// and a value nested without end is refused before anything walks it.
+TEST_F(Drive, ValuesThatDoNotFitAreRefused) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const struct {
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {R"({"cmd": "set_pref", "key": "k", "value": 18446744073709551615})", "'value' is out of range"},
+      {R"({"cmd": "set_pref", "key": "k", "value": 9223372036854775808})", "'value' is out of range"},
+      {R"({"cmd": "call", "object": "Banana", "method": "Fly", "arg": -2147483648})", "'arg': number out of range"},
+      {R"({"cmd": "call", "object": "Banana", "method": "Fly", "arg": 1e300})", "'arg': number out of range"},
+      {R"({"cmd": "tap", "at": [1e300, 0]})", "a point: number out of range"},
+      {R"({"cmd": "wait", "seconds": 100000})", "'seconds' must be from 0 to 600"},
+      {R"({"cmd": "set", "object": "Banana", "behaviour": "X", "field": "y", "value": )" + deep + "}",
+       "nested deeper than 100 levels"},
+      {R"({"cmd": "ads_config", "fill": )" + deep + "}", "nested deeper than 100 levels"},
+  };
+  for (const auto& c : cases) {
+    const Json a = Json::parse(session.HandleLine(c.line));
+    EXPECT_FALSE(a["ok"].get<bool>()) << c.line.substr(0, 120);
+    EXPECT_NE(a.value("error", "").find(c.error), std::string::npos) << c.line.substr(0, 120) << " -> " << a.dump();
+  }
+  EXPECT_EQ(Expect({{"cmd", "prefs"}})["prefs"].count("k"), 0u) << "nothing was stored";
+}
+
 TEST_F(Drive, DragMovesTheFruitAndQueryReadsItBack) {
   Expect({{"cmd", "drag"}, {"object", "Banana"}, {"to", {1, -3}}, {"steps", 4}});
   const Json q = Expect({{"cmd", "query"}, {"object", "Banana"}});

@@ -1,4 +1,6 @@
 // Keyframe clips and the animator: tracks, events once per pass, states, pause and resume.
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/engine/animation.h"
@@ -108,6 +110,18 @@ TEST_F(Animating, SpriteAndActiveTracksStepRatherThanBlend) {
   Frames(20);
   EXPECT_EQ(o.sprite()->sprite, Name("bee_b"));
   EXPECT_FALSE(wing.active_self());
+}
+
+TEST_F(Animating, ClipsFarShorterThanAFrameOrFarTooFastStillLetTheFrameEnd) {
+  GameObject& tiny = Animated(Clip(1e-5f, true));
+  GameObject& fast = Animated(Clip(0.01f, true));
+  fast.animator()->speed = 1e9f;
+  Frames(3);
+  EXPECT_TRUE(tiny.animator()->enabled());
+  EXPECT_GT(spy->hits, 0) << "the passes of a frame deliver their events";
+  fast.animator()->speed = std::numeric_limits<float>::infinity();
+  Frames(1);
+  EXPECT_TRUE(std::isfinite(fast.animator()->state_time()));
 }
 
 }  // namespace

@@ -133,5 +133,20 @@ TEST_F(Tweening, CompletionsMayChainByNameOrByObjectAction) {
   EXPECT_TRUE(next.live());
 }
 
+// A loop far shorter than a frame, set by code or reached through a high speed, must leave
+// each frame with a bounded amount of work and keep the tween going.
+TEST_F(Tweening, LoopsFarShorterThanAFrameStillLetTheFrameEnd) {
+  GameObject& timed = Target();
+  world.tweens().MoveLocal(timed, {1, 0, 0}).Time(1e-5f).Loop(LoopType::kLoop);
+  GameObject& fast = Target();
+  world.tweens().MoveLocal(fast, {1, 0, 0}).Speed(1e7f).Loop(LoopType::kPingPong);
+  GameObject& counted = Target();
+  world.tweens().MoveLocal(counted, {1, 0, 0}).Time(1e-6f).Loop(LoopType::kLoop, 3).OnComplete(&counted, "Hit");
+  Frames(3);
+  EXPECT_TRUE(world.tweens().IsTweening(timed));
+  EXPECT_TRUE(world.tweens().IsTweening(fast));
+  EXPECT_EQ(counted.GetBehaviour<Spy>()->hits, 1) << "a counted loop still ends after its passes";
+}
+
 }  // namespace
 }  // namespace engine::testing
