@@ -54,3 +54,40 @@ void BM_WorldStep2000(benchmark::State& state) {
 BENCHMARK(BM_WorldStep2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A tenth of the objects are triggers, all drifting through a field of colliders: the
+// overlap check's share of a frame.
+class Rider : public engine::Behaviour {
+  ENGINE_CLASS(Rider)
+ public:
+  int began = 0;
+  void OnTriggerBegan(engine::GameObject&) override { ++began; }
+};
+ENGINE_DEFINE_CLASS(Rider, engine::Behaviour, c) {}
+
+void BM_WorldStepTriggers(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  engine::World world{engine::Services{}};
+  for (int i = 0; i < objects; ++i) {
+    engine::GameObject& o = world.Create("Box" + std::to_string(i));
+    o.SetLocalPosition({static_cast<float>(i % 100) * 0.5f - 25, static_cast<float>(i / 100) * 0.5f - 20, 0});
+    engine::BoxCollider& c = o.Add<engine::BoxCollider>();
+    c.size = {0.4f, 0.4f};
+    if (i % 10 == 0) {
+      c.trigger = true;
+      o.AddBehaviour<Rider>();
+      world.tweens()
+          .MoveLocal(o, o.local_position() + engine::Vec3{3, 0, 0})
+          .Time(1.0f + static_cast<float>(i % 7) * 0.1f)
+          .Loop(engine::LoopType::kPingPong);
+    }
+  }
+  world.Step(1.0f / 60);
+  for (auto _ : state) world.Step(1.0f / 60);
+  state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_WorldStepTriggers)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
