@@ -47,9 +47,16 @@ void ButtonEffect_F_Live::OnCreated() {
 }
 
 void RotateFlareHolder_F_Live::OnUpdate(float dt) {
-  // About its own y, then its own x, then its own z: one combined turn.
-  object().Turn(engine::Quat::AxisAngle({0, 1, 0}, -60 * dt) * engine::Quat::AxisAngle({1, 0, 0}, -30 * dt) *
-                  engine::Quat::AxisAngle({0, 0, 1}, -12 * dt));
+  // About its own y, then its own x, then its own z: one combined turn. Every holder turns
+  // alike for a frame of the same length, so the turn is worked out once per length.
+  static float last_dt = 0;
+  static engine::Quat turn;
+  if (dt != last_dt) {
+    last_dt = dt;
+    turn = engine::Quat::AxisAngle({0, 1, 0}, -60 * dt) * engine::Quat::AxisAngle({1, 0, 0}, -30 * dt) *
+           engine::Quat::AxisAngle({0, 0, 1}, -12 * dt);
+  }
+  object().Turn(turn);
 }
 
 ENGINE_DEFINE_RECORD(ObjectRotationVariables_F_Live, r) {

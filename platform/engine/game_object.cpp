@@ -52,8 +52,8 @@ void GameObject::UpdateLiveness(bool parent_live) {
 // ---- transform ----
 
 Quat GameObject::world_rotation() const {
-  Quat q = Quat::FromEuler(local_rotation_);
-  for (const GameObject* p = parent_; p; p = p->parent_) q = Quat::FromEuler(p->local_rotation_) * q;
+  Quat q = rotation_.quat();
+  for (const GameObject* p = parent_; p; p = p->parent_) q = p->rotation_.quat() * q;
   return q;
 }
 
@@ -67,7 +67,7 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
   Vec3 p = local;
   for (const GameObject* o = this; o; o = o->parent_) {
     p = Scaled(p, o->local_scale_);
-    if (o->local_rotation_ != Vec3{}) p = Quat::FromEuler(o->local_rotation_).Rotate(p);
+    if (!o->rotation_.identity()) p = o->rotation_.quat().Rotate(p);
     p = p + o->local_position_;
   }
   return p;
@@ -76,7 +76,7 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   p = p - local_position_;
-  if (local_rotation_ != Vec3{}) p = Quat::FromEuler(local_rotation_).Inverse().Rotate(p);
+  if (!rotation_.identity()) p = rotation_.quat().Inverse().Rotate(p);
   auto safe = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {safe(p.x, local_scale_.x), safe(p.y, local_scale_.y), safe(p.z, local_scale_.z)};
 }
@@ -91,23 +91,22 @@ Vec3 GameObject::rotation() const { return world_rotation().ToEuler(); }
 
 void GameObject::SetRotation(Vec3 world_degrees) {
   if (!parent_) {
-    local_rotation_ = world_degrees;
+    rotation_.SetEuler(world_degrees);
     return;
   }
-  const Quat local = parent_->world_rotation().Inverse() * Quat::FromEuler(world_degrees);
-  local_rotation_ = local.ToEuler();
+  rotation_.SetQuat(parent_->world_rotation().Inverse() * Quat::FromEuler(world_degrees));
 }
 
 void GameObject::Rotate(Vec3 degrees) {
-  if (degrees.x == 0 && degrees.y == 0 && local_rotation_.x == 0 && local_rotation_.y == 0) {
-    local_rotation_.z += degrees.z;  // stays exact in the plain 2D case
+  if (degrees.x == 0 && degrees.y == 0) {
+    rotation_.TurnZ(degrees.z);
     return;
   }
   Turn(Quat::AxisAngle({0, 0, 1}, degrees.z) * Quat::AxisAngle({1, 0, 0}, degrees.x) *
          Quat::AxisAngle({0, 1, 0}, degrees.y));
 }
 
-void GameObject::Turn(Quat turn) { local_rotation_ = (Quat::FromEuler(local_rotation_) * turn).ToEuler(); }
+void GameObject::Turn(Quat turn) { rotation_.Turn(turn); }
 
 // ---- hierarchy ----
 
@@ -126,12 +125,12 @@ void GameObject::SetParent(GameObject* parent, bool keep_world_position) {
   if (keep_world_position) {
     SetPosition(world_pos);
     if (parent) {
-      local_rotation_ = (parent->world_rotation().Inverse() * world_rot).ToEuler();
+      rotation_.SetQuat(parent->world_rotation().Inverse() * world_rot);
       const Vec3 ps = parent->lossy_scale();
       auto safe = [](float v, float s) { return s != 0 ? v / s : v; };
       local_scale_ = {safe(world_scale.x, ps.x), safe(world_scale.y, ps.y), safe(world_scale.z, ps.z)};
     } else {
-      local_rotation_ = world_rot.ToEuler();
+      rotation_.SetQuat(world_rot);
       local_scale_ = world_scale;
     }
   }

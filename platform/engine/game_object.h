@@ -17,6 +17,7 @@
 #include "platform/engine/object_id.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/press_button.h"
+#include "platform/engine/rotation.h"
 #include "platform/engine/screen_widgets.h"
 #include "platform/engine/sprite_renderer.h"
 
@@ -56,8 +57,9 @@ class GameObject {
   // Transform. Rotations are Euler degrees (see Quat); world values follow the parents.
   Vec3 local_position() const { return local_position_; }
   void SetLocalPosition(Vec3 p) { local_position_ = p; }
-  Vec3 local_rotation() const { return local_rotation_; }
-  void SetLocalRotation(Vec3 degrees) { local_rotation_ = degrees; }
+  Vec3 local_rotation() const { return rotation_.euler(); }
+  void SetLocalRotation(Vec3 degrees) { rotation_.SetEuler(degrees); }
+  Quat local_quat() const { return rotation_.quat(); }
   Vec3 local_scale() const { return local_scale_; }
   void SetLocalScale(Vec3 s) { local_scale_ = s; }
   Vec3 position() const;
@@ -128,7 +130,7 @@ class GameObject {
   int scene_serial_ = 0;      // which load made it
 
   Vec3 local_position_;
-  Vec3 local_rotation_;
+  Rotation rotation_;
   Vec3 local_scale_{1, 1, 1};
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -2,30 +2,9 @@
 
 namespace engine {
 
-Quat Quat::AxisAngle(Vec3 axis, float degrees) {
-  const float half = degrees * kDegToRad * 0.5f;
-  const float s = std::sin(half);
-  return {std::cos(half), axis.x * s, axis.y * s, axis.z * s};
-}
-
-Quat operator*(Quat a, Quat b) {
-  return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-          a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-          a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
-}
-
 Quat Quat::FromEuler(Vec3 d) {
   if (d.x == 0 && d.y == 0) return AxisAngle({0, 0, 1}, d.z);  // the common 2D case
   return AxisAngle({0, 1, 0}, d.y) * AxisAngle({1, 0, 0}, d.x) * AxisAngle({0, 0, 1}, d.z);
-}
-
-Vec3 Quat::Rotate(Vec3 v) const {
-  // v' = v + 2w(q x v) + 2 q x (q x v)
-  const Vec3 q{x, y, z};
-  auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
-  const Vec3 t = cross(q, v) * 2.0f;
-  return v + t * w + cross(q, t);
 }
 
 Vec3 Quat::ToEuler() const {

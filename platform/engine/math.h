@@ -47,12 +47,34 @@ constexpr Color Lerp(Color a, Color b, float t) {
 struct Quat {
   float w = 1, x = 0, y = 0, z = 0;
 
-  static Quat AxisAngle(Vec3 axis, float degrees);
+  static Quat AxisAngle(Vec3 axis, float degrees) {
+    const float half = degrees * kDegToRad * 0.5f;
+    const float s = std::sin(half);
+    return {std::cos(half), axis.x * s, axis.y * s, axis.z * s};
+  }
   static Quat FromEuler(Vec3 degrees);
   Vec3 ToEuler() const;  // degrees, each in [0, 360)
-  Quat Inverse() const { return {w, -x, -y, -z}; }
-  Vec3 Rotate(Vec3 v) const;
-  friend Quat operator*(Quat a, Quat b);
+  constexpr Quat Inverse() const { return {w, -x, -y, -z}; }
+  constexpr Vec3 Rotate(Vec3 v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    const Vec3 q{x, y, z};
+    const Vec3 t = Cross(q, v) * 2.0f;
+    return v + t * w + Cross(q, t);
+  }
+  // Pulled back to unit length; one Newton step is plenty for the drift of a few multiplies.
+  constexpr Quat Renormalized() const {
+    const float k = 1.5f - 0.5f * (w * w + x * x + y * y + z * z);
+    return {w * k, x * k, y * k, z * k};
+  }
+  friend constexpr Quat operator*(Quat a, Quat b) {
+    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+  }
+
+ private:
+  static constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
 };
 
 // Angle in degrees brought into [0, 360).

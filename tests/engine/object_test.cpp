@@ -64,6 +64,26 @@ TEST_F(Objects, RotateTurnsAboutTheObjectsOwnAxes) {
   ExpectNear(got, x);
 }
 
+// A flare turns a little about three axes every frame for minutes: it must stay a rigid turn
+// (no growth or shrink of the sprite) and land where one combined turn would.
+TEST_F(Objects, ManySmallTurnsStayRigidAndAgreeWithTheirSum) {
+  GameObject& flare = Make("Flare");
+  WithSprite(flare, {1, 1});
+  const Quat step = Quat::AxisAngle({0, 1, 0}, -1) * Quat::AxisAngle({1, 0, 0}, -0.5f);
+  Quat sum;
+  for (int i = 0; i < 36000; ++i) {
+    flare.Turn(step);
+    sum = sum * step;
+  }
+  EXPECT_NEAR(Length(flare.TransformPoint({1, 0, 0})), 1, 1e-4);
+  EXPECT_NEAR(Length(flare.TransformPoint({0, 1, 0})), 1, 1e-4);
+  ExpectNear(flare.TransformPoint({0.3f, 0.7f, 0}), sum.Rotate({0.3f, 0.7f, 0}));
+  // The angles read back describe the same turn, and setting them back changes nothing seen.
+  const Vec3 before = flare.TransformPoint({1, 0, 0});
+  flare.SetLocalRotation(flare.local_rotation());
+  ExpectNear(flare.TransformPoint({1, 0, 0}), before);
+}
+
 TEST_F(Objects, CallByNameReachesEveryBehaviourThatHasTheMethod) {
   GameObject& o = Make("Both");
   Spy& plain = o.AddBehaviour<Spy>();
