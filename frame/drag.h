@@ -12,6 +12,7 @@
 #include "frame/sound_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/notification.h"
+#include "platform/engine/object_ref.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ class IceCreamMaking_F_Live_Drag_F_Live : public engine::Behaviour {
 
  protected:
   // What a drag adds between the move and the notification of each step.
+  virtual bool Follows() const { return true; }  // whether this press moves the object
   virtual void Pressed() {}
   virtual void Dragged() {}
   virtual void Released() {}
@@ -58,7 +60,15 @@ struct DragRules {
   int rest_order = 0;                       // draw order when put back (factory drags)
   bool restore_own_order = false;           // supermarket drags put back the order they found
   Cue pick_up, drop;
+  // The mode's one held item. A press on another item while it is held is refused, so that a
+  // second finger cannot move the start marker from under the first.
+  engine::ObjectRef* held = nullptr;
 };
+
+// The supermarket's drags take any object, put back the draw order they found, and pick up
+// and drop with the supermarket's cues.
+void SupermarketDragRules(DragRules& rules, engine::GameObject* start_marker, int raised_order,
+                          engine::ObjectRef* held);
 
 class DeliveryDrag : public IceCreamMaking_F_Live_Drag_F_Live {
   ENGINE_CLASS(DeliveryDrag)
@@ -73,11 +83,16 @@ class DeliveryDrag : public IceCreamMaking_F_Live_Drag_F_Live {
   void Pressed() override;
   void Dragged() override;
   void Released() override;
+  bool Follows() const override { return !refused_; }
+  bool holding() const { return recognised_ >= 0; }  // this press picked the item up
 
  private:
   int CurrentOrder() const;
+  bool HeldElsewhere(const DragRules& rules) const;
+  void LetGo(const DragRules& rules);
   int recognised_ = -1;  // which item this press picked up; -1 none
   int found_order_ = 0;
+  bool refused_ = false;  // pressed while the mode held another item: it does not move
 };
 
 // A factory mode's drag: a delivery drag that also keeps its class's class-wide `instance`,

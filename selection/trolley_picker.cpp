@@ -1,0 +1,31 @@
+#include "selection/trolley_picker.h"
+
+#include "factory/ice_cream_making_f_live.h"
+#include "factory/mixing_object_steps.h"
+#include "supermarket/character_shopping.h"
+
+namespace game {
+namespace {
+
+const PickerKeys kTrolly{"CurrentTrollySelected_IceCream", &IceCreamMaking_F_Live::CurrentTrollySelected_IceCream,
+                         "IceCreamTrollyUnlocked_RewardIcon"};
+
+}  // namespace
+
+ItemSelection_Trolly::ItemSelection_Trolly() : ParticlesPicker(kTrolly) {}
+
+void ItemSelection_Trolly::ShowChoice(int) {
+  if (CharacterShopping* shop = CharacterShopping::instance) shop->SetCurrentTrolly();
+}
+
+void ItemSelection_Trolly::LeadOn() {
+  if (const CharacterShopping* shop = CharacterShopping::instance) {
+    SetShown(EntryOf(shop->Trolly_Objs, 0, "CharacterShopping.Trolly_Objs"), true);
+    SetShown(EntryOf(shop->Character_Objs, 0, "CharacterShopping.Character_Objs"), true);
+  }
+  object().SetActive(false);
+}
+
+ENGINE_DEFINE_CLASS(ItemSelection_Trolly, ParticlesPicker, c) {}
+
+}  // namespace game
