@@ -6,6 +6,10 @@
 namespace game {
 
 void AdsHandler::ShowRewardedAdsBoth(RewardUserDelegate _delegate) {
+  if (RewardedAdInProgress()) {
+    engine::Log::Info("a rewarded ad is already under way; this request is ignored");
+    return;
+  }
   if (a == 0) {
     a = 1;
     ShowRewardedVideo(std::move(_delegate));
@@ -28,6 +32,9 @@ void AdsHandler::ShowInt(AfterLoading afterLoading, bool IsTimeScaled) {
 AdsHandler* FindAdsHandler(engine::World& world) { return world.FindFirst<AdsHandler>(); }
 
 ENGINE_DEFINE_CLASS(AdsHandler, engine::Behaviour, c) {
+  c.Field("EnableTestModeAds", &AdsHandler::EnableTestModeAds);
+  c.Field("DisableDebugLogs", &AdsHandler::DisableDebugLogs);
+  c.Field("Loading", &AdsHandler::Loading);
   c.Method("ShowRewardVideo", &AdsHandler::ShowRewardVideo);
   c.Method("GiveReward", &AdsHandler::GiveReward);
 }

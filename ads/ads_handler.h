@@ -13,9 +13,23 @@ using AfterLoading = std::function<void()>;        // the end of the interstitia
 
 enum class AdPosition { kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kCenter };
 
+enum class AdsLoadingStatus { NotLoaded = 0, Loading = 1, Loaded = 2, NoInventory = 3 };
+
 class AdsHandler : public engine::Behaviour {
   ENGINE_CLASS(AdsHandler)
  public:
+  bool EnableTestModeAds = false;  // use the test ad units
+  bool DisableDebugLogs = false;   // silence the console lines (analytics still go out)
+  engine::ObjectRef Loading;       // carries the interstitial loading screen
+
+  // Where each placement stands, for the whole run.
+  static inline AdsLoadingStatus iAdStatus = AdsLoadingStatus::NotLoaded;
+  static inline AdsLoadingStatus smallBannerStatus = AdsLoadingStatus::NotLoaded;
+  static inline AdsLoadingStatus small2ndBannerStatus = AdsLoadingStatus::NotLoaded;
+  static inline AdsLoadingStatus mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+  static inline AdsLoadingStatus rAdStatus = AdsLoadingStatus::NotLoaded;
+  static inline AdsLoadingStatus riAdStatus = AdsLoadingStatus::NotLoaded;
+
   virtual bool IsInterstitialAdReady() = 0;
   virtual void ShowInterstitialAd() = 0;
   virtual void LoadInterstitialAd() = 0;
@@ -48,6 +62,9 @@ class AdsHandler : public engine::Behaviour {
  protected:
   // Starts the interstitial loading screen; the ad kit's glue provides it.
   virtual void StartInterstitialLoadingScreen(AfterLoading, bool) {}
+  // While a rewarded ad is on its way or on screen, further rewarded requests are ignored: a
+  // double tap must not show two ads or pay twice.
+  virtual bool RewardedAdInProgress() const { return false; }
 
  private:
   int a = 0;  // which rewarded kind the next request asks for
@@ -57,3 +74,12 @@ class AdsHandler : public engine::Behaviour {
 AdsHandler* FindAdsHandler(engine::World& world);
 
 }  // namespace game
+
+template <>
+struct engine::EnumNames<game::AdPosition> {
+  static constexpr std::pair<const char*, game::AdPosition> kNames[] = {
+      {"top", game::AdPosition::kTop},           {"bottom", game::AdPosition::kBottom},
+      {"top_left", game::AdPosition::kTopLeft},  {"top_right", game::AdPosition::kTopRight},
+      {"bottom_left", game::AdPosition::kBottomLeft}, {"bottom_right", game::AdPosition::kBottomRight},
+      {"center", game::AdPosition::kCenter}};
+};

@@ -58,6 +58,7 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   services.analytics = analytics_.get();
   services.device = device_.get();
   services.random = random_.get();
+  services.ads = ads_.get();
   world_ = std::make_unique<engine::World>(services);
   world_->SetSceneLoader(scenes_.get());
 }

@@ -1,5 +1,7 @@
 #include "frame/menus.h"
 
+#include "ads/child_safety.h"
+
 #include "frame/loading_bar.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -9,6 +11,7 @@ namespace game {
 void Splash::LoadNextScene() { world().LoadScene(SceneName); }
 
 void MainMenu::PlayButtonClicked() {
+  NoteChildTappedPlay();  // full-screen ads may come from here on, never at launch
   if (engine::GameObject* loading = Loading_Obj.get()) loading->SetActive(true);
 }
 

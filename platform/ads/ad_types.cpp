@@ -19,4 +19,11 @@ std::string_view ScreenPositionName(ScreenPosition position) {
   return "unknown";
 }
 
+std::string RequestMarks(const RequestConfiguration& config) {
+  std::string marks;
+  if (config.child_directed) marks = "child_directed";
+  if (config.non_personalized) marks += std::string(marks.empty() ? "" : ", ") + "non_personalized";
+  return marks;
+}
+
 }  // namespace ads

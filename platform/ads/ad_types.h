@@ -39,6 +39,16 @@ struct AdapterStatus {
   std::string description;
 };
 
+// How every later ad request is marked. A game for small children asks for ads meant for
+// children and never for ads chosen from what is known about the user.
+struct RequestConfiguration {
+  bool child_directed = false;    // treat the user as a child
+  bool non_personalized = false;  // no ads chosen from the user's data
+};
+
+// "child_directed, non_personalized", the marks that are set, for the diary.
+std::string RequestMarks(const RequestConfiguration& config);
+
 // Start-up's report: one entry per ad source, keyed by its adapter class name.
 using AdapterStatusMap = std::map<std::string, AdapterStatus>;
 

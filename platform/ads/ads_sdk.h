@@ -32,6 +32,9 @@ class AdsSdk {
   virtual std::shared_ptr<BannerView> CreateBanner(std::string unit, BannerSize size, ScreenPosition position) = 0;
   // Loads a full-screen ad of that placement (not kBanner) for unit with a plain request.
   virtual void LoadFullScreenAd(Placement placement, std::string unit, LoadCallback done) = 0;
+  // Marks every request made from now on (child-directed, non-personalised).
+  virtual void SetRequestConfiguration(const RequestConfiguration& config) = 0;
+  virtual bool HasNetworkRoute() const = 0;    // mobile data or a local network is up
   virtual MainThreadQueue& main_thread() = 0;  // where callbacks hand work to the main loop
   virtual ConsentService& consent() = 0;       // the user-consent service
 };

@@ -31,7 +31,7 @@ std::shared_ptr<SimCore> SimBannerView::CoreIfLive() const {
 void SimBannerView::Load() {
   auto core = CoreIfLive();
   if (!core) return;
-  core->Record(kBanner, unit_, "load");
+  core->Record(kBanner, unit_, "load", core->RequestMarksNow());
   uint64_t serial;
   {
     std::lock_guard lock(mutex_);

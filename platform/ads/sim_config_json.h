@@ -1,6 +1,6 @@
 // Scripts configure the simulated network with JSON: per placement kind, or per ad unit,
 //   {"rewarded": {"fill": "never"}, "interstitial": {"show": "fail"},
-//    "units": {"banner-low": {"fill": "always"}}}
+//    "units": {"banner-low": {"fill": "always"}}, "network": "offline"}
 // with fill "always"/"never", show "ok"/"fail" and reward "earn"/"skip".
 #pragma once
 

@@ -2,6 +2,8 @@
 // its thread. Ads, banners and forms handed to the game hold it weakly: they may outlive it.
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,19 @@ struct SimCore {
     records.Add({std::string(placement), std::string(unit), std::string(event), std::move(detail)});
   }
 
+  // The marks of the request configuration in force, as the diary writes them.
+  std::string RequestMarksNow() const {
+    std::lock_guard lock(config_mutex);
+    return RequestMarks(request_config);
+  }
+  void SetRequestConfiguration(const RequestConfiguration& config) {
+    std::lock_guard lock(config_mutex);
+    request_config = config;
+  }
+
+  mutable std::mutex config_mutex;
+  RequestConfiguration request_config;  // guarded by config_mutex
+  std::atomic<bool> online{true};       // whether the device has a network route
   RecordLog records;
   OutcomeTable outcomes;
   ConsentState consent;

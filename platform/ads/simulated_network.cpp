@@ -36,7 +36,7 @@ std::shared_ptr<BannerView> SimulatedNetwork::CreateBanner(std::string unit, Ban
 }
 
 void SimulatedNetwork::LoadFullScreenAd(Placement placement, std::string unit, LoadCallback done) {
-  core_->Record(PlacementName(placement), unit, "load");
+  core_->Record(PlacementName(placement), unit, "load", core_->RequestMarksNow());
   const uint64_t serial = ++serial_;
   core_->worker.Schedule([raw = core_.get(), weak = std::weak_ptr<SimCore>(core_), placement, unit = std::move(unit),
                           serial, done = std::move(done)] {
@@ -57,6 +57,15 @@ void SimulatedNetwork::LoadFullScreenAd(Placement placement, std::string unit, L
 }
 
 ConsentService& SimulatedNetwork::consent() { return *consent_; }
+
+void SimulatedNetwork::SetRequestConfiguration(const RequestConfiguration& config) {
+  core_->SetRequestConfiguration(config);
+  core_->Record("sdk", "", "request_configuration", RequestMarks(config));
+}
+
+bool SimulatedNetwork::HasNetworkRoute() const { return core_->online.load(); }
+
+void SimulatedNetwork::SetNetworkRoute(bool online) { core_->online = online; }
 
 void SimulatedNetwork::Configure(Placement placement, const OutcomePatch& patch) {
   core_->outcomes.Set(placement, patch);

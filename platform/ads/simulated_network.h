@@ -39,12 +39,15 @@ class SimulatedNetwork final : public AdsSdk {
   void Initialize(InitCallback done) override;
   std::shared_ptr<BannerView> CreateBanner(std::string unit, BannerSize size, ScreenPosition position) override;
   void LoadFullScreenAd(Placement placement, std::string unit, LoadCallback done) override;
+  void SetRequestConfiguration(const RequestConfiguration& config) override;
+  bool HasNetworkRoute() const override;
   MainThreadQueue& main_thread() override { return queue_; }
   ConsentService& consent() override;
 
   // Controls for the game's main loop, tests and scripts.
   void Configure(Placement placement, const OutcomePatch& patch);    // outcomes of a placement
   void ConfigureUnit(const std::string& unit, const OutcomePatch& patch);  // overrides for one unit
+  void SetNetworkRoute(bool online);  // whether the device seems to be online (default: yes)
   void SetDelay(double seconds);  // for requests made from now on; 0 answers at the next Advance
   // Main thread, once a frame: moves the clock on by the frame's time and returns once every
   // request made before this call and now due has been answered on the network's thread.

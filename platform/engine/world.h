@@ -20,6 +20,10 @@
 #include "platform/engine/triggers.h"
 #include "platform/engine/tween.h"
 
+namespace ads {
+class AdsSdk;
+}
+
 namespace engine {
 
 class AnalyticsSink;
@@ -36,6 +40,7 @@ struct Services {
   AnalyticsSink* analytics = nullptr;
   Device* device = nullptr;
   Random* random = nullptr;
+  ads::AdsSdk* ads = nullptr;  // the ads SDK; none means no advertising at all
 };
 
 // Builds a named scene as staged objects of the world (see World::CreateStaged).
@@ -110,6 +115,7 @@ class World {
   AnalyticsSink& analytics() { return *services_.analytics; }
   Device& device() { return *services_.device; }
   Random& random() { return *services_.random; }
+  ads::AdsSdk* ads_sdk() const { return services_.ads; }  // nullptr when the run has none
 
   // What was played, for scripted checks: drained by the reader.
   void RecordSoundPlay(SoundPlay play);
