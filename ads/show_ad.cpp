@@ -5,10 +5,6 @@
 
 namespace game {
 
-void showAD::OnDestroyed() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void showAD::showInt() {
   if (AdsHandler* ads = FindAdsHandler(world())) ads->ShowInterstitialAd();
   Invoke("loadInter", 0.5f);

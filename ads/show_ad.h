@@ -8,12 +8,13 @@ namespace game {
 class showAD : public engine::Behaviour {
   ENGINE_CLASS(showAD)
  public:
-  static inline showAD* Instance = nullptr;  // the most recently created presenter
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<showAD> Instance;  // the most recently created presenter
   engine::ObjectRef reward;                  // shown when a rewarded ad pays out
 
   void OnCreated() override { Instance = this; }
   void OnStart() override { loadInter(); }
-  void OnDestroyed() override;
 
   void showInt();     // shows an interstitial, and loads the next one half a second later
   void loadInter();

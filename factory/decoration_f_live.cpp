@@ -38,10 +38,6 @@ void Decoration_F_Live::OnStart() {
   G::ChocolateIconClicked = G::SprinklesIconClicked = G::CandyIconClicked = G::FruitIconClicked = false;
 }
 
-void Decoration_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void Decoration_F_Live::SetCategoryAvailable(size_t i, bool available) {
   const int at = static_cast<int>(i);
   if (const auto* button = ListAt(MainCategoryButtons, at, ListName("MainCategoryButtons"))) {

@@ -21,7 +21,9 @@ class Decoration_F_Live : public engine::Behaviour {
   static constexpr int kConeLayer = 0, kCreamLayer = 1, kChocolateLayer = 2, kSprinklesLayer = 3,
                        kFruitLayer = 4, kCandiesLayer = 5;
 
-  static inline Decoration_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<Decoration_F_Live> instance;
 
   engine::ObjectRef MainCategory_Obj;   // tween "MoveOutside_MainCategory"
   engine::ObjectRef SubCategory_Obj;    // tween "MoveOutside_SubCategoryCategory"
@@ -39,7 +41,6 @@ class Decoration_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   void MainCategorySelection(int index);  // category button `index` (1-based) opens its popup
   void SetButtonsTrue_MainCategory();     // every category button available again

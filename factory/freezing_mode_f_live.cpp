@@ -39,10 +39,6 @@ void FreezingMode_F_Live::OnStart() {
                "IceCreamMaking_F_Live.IceCreamFreezerDoor_Sprites");
 }
 
-void FreezingMode_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void FreezingMode_F_Live::FreezerDoor_ButtonClicked() {
   DisableButton(FreezerPart(0));
   RestartSceneTween(FreezerPart(0), "Open_FreezerDoor");

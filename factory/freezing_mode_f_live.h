@@ -20,7 +20,9 @@ class FreezingMode_F_Live : public engine::Behaviour {
  public:
   using Objects = std::vector<engine::ObjectRef>;
 
-  static inline FreezingMode_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<FreezingMode_F_Live> instance;
 
   Objects DragItems;               // 0 the bowl (tweens "Move_BowlInFreezer", "Scale_BowlInFreezer")
   std::vector<std::string> DragItems_Name;
@@ -40,7 +42,6 @@ class FreezingMode_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   void FreezerDoor_ButtonClicked();
   void Item_1_Dragged();

@@ -11,10 +11,6 @@
 
 namespace game {
 
-void FruitBowlSelection::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void FruitBowlSelection::SetEnabledFalse_FruitItems_OkButtons() { ShowAll(FruitItems_OkButons, false); }
 
 void FruitBowlSelection::NextButton_FruitItemClicked() {

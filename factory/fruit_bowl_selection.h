@@ -12,7 +12,9 @@ namespace game {
 class FruitBowlSelection : public engine::Behaviour {
   ENGINE_CLASS(FruitBowlSelection)
  public:
-  static inline FruitBowlSelection* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<FruitBowlSelection> instance;
 
   std::vector<engine::ObjectRef> Items;                // not used by the code
   std::vector<engine::ObjectRef> FruitItems_OkButons;  // the tick on each fruit, by fruit number - 1
@@ -20,7 +22,6 @@ class FruitBowlSelection : public engine::Behaviour {
   std::vector<engine::ObjectRef> rewardIcons;          // the video badge on each fruit
 
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
 
   void SetEnabledFalse_FruitItems_OkButtons();  // hides every tick
   void NextButton_FruitItemClicked();

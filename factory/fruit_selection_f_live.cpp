@@ -27,10 +27,6 @@ void FruitsSelection_F_Live::OnStart() {
   GameManager_F_Live::Knife_FruitCutting_Dragged = false;
 }
 
-void FruitsSelection_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 // Opening.
 
 void FruitsSelection_F_Live::SetEnabledFalse_FruitItemsAnimation() {

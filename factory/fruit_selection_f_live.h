@@ -21,7 +21,9 @@ class FruitsSelection_F_Live : public engine::Behaviour {
  public:
   using Objects = std::vector<engine::ObjectRef>;
 
-  static inline FruitsSelection_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<FruitsSelection_F_Live> instance;
 
   Objects Items;                      // the six fruit buttons on the racks, by fruit number - 1
   Objects Items_Indications;          // the hint on each fruit button
@@ -42,7 +44,6 @@ class FruitsSelection_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   // Opening.
   void SetEnabledFalse_FruitItemsAnimation();

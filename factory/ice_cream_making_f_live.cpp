@@ -54,10 +54,6 @@ void IceCreamMaking_F_Live::OnStart() {
   world().analytics().LogEvent("IceCreamMaking_F_Live Scene Start");
 }
 
-void IceCreamMaking_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void IceCreamMaking_F_Live::RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time,
                                                       float delay, engine::Ease ease, std::string_view next) {
   RotateZThenCall(this->object(), object, z_degrees, time, delay, ease, next);
@@ -86,7 +82,6 @@ engine::GameObject* IceCreamMaking_F_Live::ModeAt(int index) const {
 }
 
 void IceCreamMaking_F_Live::ResetForTests() {
-  instance = nullptr;
   CurrentBowlSelected_IceCream = CurrentBeaterSelected_IceCream = CurrentShapeSelected_IceCream = 0;
   CurrentTraySelected_IceCream = CurrentTrollySelected_IceCream = CurrentSelected_CakeCream = 0;
   CurrentFreezerSelected_IceCream = 0;

@@ -18,7 +18,9 @@ class IceCreamMaking_F_Live : public engine::Behaviour {
  public:
   using Sparkles = std::vector<engine::ComponentRef<engine::ParticleSystem>>;
 
-  static inline IceCreamMaking_F_Live* instance = nullptr;  // the scene's single controller
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<IceCreamMaking_F_Live> instance;  // the scene's single controller
   // The pickers' choices, 1-based, 0 until a picker writes one; the factory never resets them.
   static inline int CurrentBowlSelected_IceCream = 0;
   static inline int CurrentBeaterSelected_IceCream = 0;
@@ -41,7 +43,6 @@ class IceCreamMaking_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   // Turns `object` to a z angle, then calls `next` by name on this controller's object.
   void RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time, float delay,

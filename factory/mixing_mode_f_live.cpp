@@ -68,10 +68,6 @@ void MixingMode_F_Live::OnStart() {
     IceCreamBowl_FrontImage->sprite = front->id;
 }
 
-void MixingMode_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 engine::GameObject* MixingMode_F_Live::DragItem(int k) const {
   return EntryOf(DragItems, k, "MixingMode_F_Live.DragItems");
 }

@@ -23,7 +23,9 @@ class MixingMode_F_Live : public engine::Behaviour {
  public:
   using Objects = std::vector<engine::ObjectRef>;
 
-  static inline MixingMode_F_Live* instance = nullptr;  // the scene's single mixing mode
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<MixingMode_F_Live> instance;  // the scene's single mixing mode
 
   Objects DragItems;                    // 0 milk, 1 first egg, 2 second egg, 3 fruit bowl, 4 mixer
   std::vector<std::string> DragItems_Name;
@@ -48,7 +50,6 @@ class MixingMode_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   // Deliveries, from the drag.
   void ItemDelivered(int k);  // item k (0..4) is in the bowl

@@ -15,10 +15,6 @@ void HideBadge(engine::GameObject& cone) { SetShown(cone.child(0), false); }
 
 }  // namespace
 
-void ConeSelection_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void ConeSelection_F_Live::Enable_CrossButton() { SetShown(CrossButton.get(), true); }
 
 bool Cones_ItemSelection_F_Live::Unlocked() const { return world().prefs().GetInt(UnlockKey()) == kUnlocked; }

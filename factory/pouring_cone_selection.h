@@ -14,10 +14,11 @@ namespace game {
 class ConeSelection_F_Live : public PouringSelectionPopup {
   ENGINE_CLASS(ConeSelection_F_Live)
  public:
-  static inline ConeSelection_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<ConeSelection_F_Live> instance;
 
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
   void Enable_CrossButton();  // shows the cross button, once a cone is chosen
 
  protected:

@@ -7,10 +7,6 @@
 
 namespace game {
 
-void FlavourSelection_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void Flavour_ItemSelection_F_Live::ItemSelected() {
   GameManager_F_Live::FlavourCreamSelected = index;
   if (const PouringMode_F_Live* mode = PouringMode_F_Live::instance) {

@@ -13,13 +13,14 @@ namespace game {
 class FlavourSelection_F_Live : public PouringSelectionPopup {
   ENGINE_CLASS(FlavourSelection_F_Live)
  public:
-  static inline FlavourSelection_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<FlavourSelection_F_Live> instance;
 
   std::vector<engine::SpriteRef> Flavours_Sprites;      // the machine's cream per flavour
   std::vector<engine::Color> ConeIceCream_Anim_Colors;  // not used
 
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
 
  protected:
   bool CrossButtonWhenShown() const override { return true; }

@@ -28,10 +28,6 @@ void PouringMode_F_Live::OnStart() {
   DressChosenBowl(world(), IceCreamBowl.get(), IceCreamBowl_FrontImage.get());
 }
 
-void PouringMode_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void PouringMode_F_Live::NextButtonClicked_PouringMode() {
   InterstitialRequestOnNext(world());
   const IceCreamMaking_F_Live* factory = IceCreamMaking_F_Live::instance;

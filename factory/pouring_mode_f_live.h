@@ -25,7 +25,9 @@ class PouringMode_F_Live : public engine::Behaviour {
   using Sprites = std::vector<engine::SpriteRef>;
   using Colors = std::vector<engine::Color>;
 
-  static inline PouringMode_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<PouringMode_F_Live> instance;
 
   Objects DragItems;               // 0 the bowl (animator, tween "MoveBowlIOut_PouringMode"), 1 the sugar pack
   std::vector<std::string> DragItems_Name;
@@ -52,7 +54,6 @@ class PouringMode_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   // The bowl.
   void Item_1_Dragged();

@@ -63,10 +63,6 @@ void ShapeMode_F_Live::OnStart() {
   SetCurrent_ShapeMixture();
 }
 
-void ShapeMode_F_Live::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void ShapeMode_F_Live::SetCurrentFruit_MixingAnim() {
   ShowSpriteAt(BowlPart(1), Fruits_MixingAnims, Fruit(), "ShapeMode_F_Live.Fruits_MixingAnims");
   TintAt(BowlPart(5), MixtureAnim_Colors, Fruit(), "ShapeMode_F_Live.MixtureAnim_Colors");

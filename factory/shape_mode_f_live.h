@@ -21,7 +21,9 @@ class ShapeMode_F_Live : public engine::Behaviour {
   using Objects = std::vector<engine::ObjectRef>;
   using Sprites = std::vector<engine::SpriteRef>;
 
-  static inline ShapeMode_F_Live* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<ShapeMode_F_Live> instance;
 
   engine::ObjectRef MainBowl;      // the dragged bowl; animator with the pouring animation
   std::vector<std::string> DragItems_Name;
@@ -41,7 +43,6 @@ class ShapeMode_F_Live : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   void SetCurrentFruit_MixingAnim();
   void SetCurrent_BowlShape();

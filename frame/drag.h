@@ -19,7 +19,9 @@ namespace game {
 class IceCreamMaking_F_Live_Drag_F_Live : public engine::Behaviour {
   ENGINE_CLASS(IceCreamMaking_F_Live_Drag_F_Live)
  public:
-  static inline IceCreamMaking_F_Live_Drag_F_Live* instance = nullptr;  // last created; nothing reads it
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<IceCreamMaking_F_Live_Drag_F_Live> instance;  // last created; nothing reads it
 
   engine::Vec3 screenPoint;  // screen depth of the finger: always 0
   engine::Vec3 offset;       // object position minus finger position at press time
@@ -100,14 +102,13 @@ class DeliveryDrag : public IceCreamMaking_F_Live_Drag_F_Live {
 template <class Self>
 class FactoryModeDrag : public DeliveryDrag {
  public:
-  static inline Self* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<Self> instance;
 
   void OnCreated() override {
     DeliveryDrag::OnCreated();
     instance = static_cast<Self*>(this);
-  }
-  void OnDestroyed() override {
-    if (instance == static_cast<Self*>(this)) instance = nullptr;
   }
 };
 

@@ -26,7 +26,7 @@ struct Route {
 };
 
 template <class Controller>
-void Forward(Controller* live, void (Controller::*method)()) {
+void Forward(const engine::Instance<Controller>& live, void (Controller::*method)()) {
   if (live) (live->*method)();
 }
 

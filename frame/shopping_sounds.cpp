@@ -2,10 +2,6 @@
 
 namespace game {
 
-void ShoppingSoundManager::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void ShoppingSoundManager::TagSound() {
   if (weighing_sounds) PlayCue(*weighing_sounds, 0, "weighing sounds");
 }

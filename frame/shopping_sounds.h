@@ -8,13 +8,14 @@ namespace game {
 class ShoppingSoundManager : public engine::Behaviour {
   ENGINE_CLASS(ShoppingSoundManager)
  public:
-  static inline ShoppingSoundManager* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<ShoppingSoundManager> instance;
   CueBank ShoppingSounds;  // supermarket voice lines and effects
   // The weighing mode's own sound list, whose entry 0 is the tag sound; set by that mode.
   const CueBank* weighing_sounds = nullptr;
 
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
 
   void PlaySound_RottenItems() { Play(11); }
   void PlaySound_PickItems() { Play(15); }

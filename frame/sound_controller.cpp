@@ -31,10 +31,6 @@ void SoundController::OnCreated() {
   object().KeepAcrossLoads();
 }
 
-void SoundController::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void PlayCue(const CueBank& list, int index, const char* list_name) {
   if (index < 0 || static_cast<size_t>(index) >= list.size()) {
     engine::Log::Once(std::string("cue:") + list_name + ":" + std::to_string(index), engine::LogLevel::kError,

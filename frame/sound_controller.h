@@ -17,7 +17,9 @@ class SoundController : public engine::Behaviour {
   enum class mySounds { kamazing = 1, kgood = 2, kthatsGreat1 = 3, kthatsGreat2 = 4, kbuttonClick = 5,
                         ktaskSound = 6, kyeeWithClapping = 7 };
 
-  static inline SoundController* instance = nullptr;  // the one live holder
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<SoundController> instance;  // the one live holder
 
   engine::ObjectRef SoundManger;  // parent of the cue objects
   engine::ObjectRef BgSound;      // the music object
@@ -25,7 +27,6 @@ class SoundController : public engine::Behaviour {
       VoiceSounds;
 
   void OnCreated() override;
-  void OnDestroyed() override;
 
   void PlaySoundRadomly();  // a random celebration: a cheer, a spoken praise, or both
 };

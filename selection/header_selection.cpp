@@ -43,10 +43,6 @@ void HeaderSelection::OnStart() {
   SelectCurrentCharacter();
 }
 
-void HeaderSelection::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void HeaderSelection::SelectCurrentCharacter() {
   // A button left selected from before would otherwise stay large and untappable for good.
   if (SelectedObject.get() && SelectedObject != CurrentCharacter) PreviousObject = SelectedObject;

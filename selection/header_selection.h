@@ -12,7 +12,9 @@ namespace game {
 class HeaderSelection : public engine::Behaviour {
   ENGINE_CLASS(HeaderSelection)
  public:
-  static inline HeaderSelection* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<HeaderSelection> instance;
 
   engine::ObjectRef ParentObj;                  // its children are the buttons, in order
   std::vector<engine::ObjectRef> AllButtons;    // filled from ParentObj before the first frame
@@ -24,7 +26,6 @@ class HeaderSelection : public engine::Behaviour {
   void OnShown() override { SelectCurrentCharacter(); }
   void OnStart() override;
   void OnUpdate(float dt) override;
-  void OnDestroyed() override;
 
   void Item_ButtonClicked(engine::GameObject* CurrentItem);
 

@@ -10,7 +10,9 @@ const ClassInfo& Behaviour::StaticClass() {
 }
 
 Behaviour::~Behaviour() {
-  if (object_) world().scheduler().StopAll(*this);
+  if (!object_) return;
+  world().scheduler().StopAll(*this);
+  if (held_by_instance_) world().ForgetInstancesOf(*this);
 }
 
 void Behaviour::StartRoutine(Routine routine) {

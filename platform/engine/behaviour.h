@@ -9,6 +9,7 @@
 
 #include "platform/engine/arg.h"
 #include "platform/engine/class_info.h"
+#include "platform/engine/class_instance.h"
 #include "platform/engine/component_traits.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
@@ -50,11 +51,13 @@ class Behaviour {
  private:
   friend class GameObject;
   friend class World;
+  friend class InstanceSlot;
   GameObject* object_ = nullptr;
   bool created_ = false;
   bool started_ = false;
   bool removed_ = false;
   bool destroyed_ = false;
+  bool held_by_instance_ = false;  // some class-wide reference has held it: clear them when it goes
 };
 
 template <class T>

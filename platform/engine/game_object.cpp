@@ -196,6 +196,7 @@ void GameObject::RemoveBehaviour(Behaviour* b) {
   if (b->created_ && !b->destroyed_) {
     b->destroyed_ = true;
     b->OnDestroyed();
+    if (b->held_by_instance_) world_->ForgetInstancesOf(*b);
   }
   b->removed_ = true;
   world_->scheduler().StopAll(*b);

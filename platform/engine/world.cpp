@@ -6,6 +6,7 @@
 #include "platform/engine/analytics.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/class_instance.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
@@ -57,6 +58,19 @@ World::World(Services services)
 World::~World() {
   // Objects go without their last steps: the run is over and services may already be gone.
   for (Slot& s : slots_) s.object.reset();
+  inert_.reset();
+  // No class-wide reference may outlive the world of its object.
+  for (InstanceSlot* slot : instance_slots_) slot->Clear();
+}
+
+void World::DropInstance(InstanceSlot& slot) { std::erase(instance_slots_, &slot); }
+
+void World::ForgetInstancesOf(const Behaviour& b) {
+  std::erase_if(instance_slots_, [&b](InstanceSlot* slot) {
+    if (slot->held_ != &b) return false;
+    slot->Clear();
+    return true;
+  });
 }
 
 // ---- objects ----
@@ -277,6 +291,7 @@ void World::DestroyNow(GameObject& o) {
     if (b.created_ && !b.destroyed_ && !b.removed_) {
       b.destroyed_ = true;
       b.OnDestroyed();
+      if (b.held_by_instance_) ForgetInstancesOf(b);
     }
   }
   // A destroyed step may have added children: they go too.

@@ -32,6 +32,7 @@ class ClassInfo;
 class Device;
 class PrefsStore;
 class Random;
+class InstanceSlot;
 
 struct Services {
   const ContentCatalog* catalog = nullptr;
@@ -125,6 +126,12 @@ class World {
 
  private:
   friend class GameObject;
+  friend class Behaviour;
+  friend class InstanceSlot;
+  // Class-wide references holding one of this world's behaviours (see class_instance.h).
+  void HoldInstance(InstanceSlot& slot) { instance_slots_.push_back(&slot); }
+  void DropInstance(InstanceSlot& slot);
+  void ForgetInstancesOf(const Behaviour& b);  // clears every reference that holds b
   struct Slot {
     std::unique_ptr<GameObject> object;
     uint32_t generation = 1;
@@ -180,6 +187,7 @@ class World {
 
   std::vector<SoundPlay> sound_plays_;
   std::vector<ParticlePlay> particle_plays_;
+  std::vector<InstanceSlot*> instance_slots_;
 };
 
 World& InertWorld();  // a world of no scene, owner of the stand-ins for missing references

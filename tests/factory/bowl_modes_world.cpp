@@ -32,12 +32,10 @@ std::vector<engine::SpriteRef> Images(const std::string& stem) {
 
 BowlModeTest::BowlModeTest() {
   IceCreamMaking_F_Live::ResetForTests();
-  showAD::Instance = nullptr;  // a presenter of an earlier test's world is gone
 }
 
 BowlModeTest::~BowlModeTest() {
   IceCreamMaking_F_Live::ResetForTests();
-  showAD::Instance = nullptr;
 }
 
 engine::GameObject& BowlModeTest::Child(engine::GameObject& parent, const std::string& name, engine::Vec3 at) {

@@ -80,7 +80,7 @@ class IceCreamDecoration : public FrameTest {
   };
 
   IceCreamDecoration() {
-    ForgetControllers();
+    IceCreamMaking_F_Live::ResetForTests();
     MakeSoundHolder();
     MakeFactory();
     making = &Make("MakingObjects");
@@ -109,13 +109,6 @@ class IceCreamDecoration : public FrameTest {
     deco->TapToEat = tap_to_eat;
     deco->IceCreamMaking_F_Live_Obj = making;
     deco->LoadingObj = MakeLoading();
-  }
-
-  // The world goes without its objects' last steps, so nothing else clears these.
-  ~IceCreamDecoration() override { ForgetControllers(); }
-  static void ForgetControllers() {
-    IceCreamMaking_F_Live::ResetForTests();
-    D::instance = nullptr;
   }
 
   void Start() {

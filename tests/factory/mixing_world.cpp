@@ -10,10 +10,6 @@ namespace game::testing {
 
 MixingStageTest::MixingStageTest() {
   IceCreamMaking_F_Live::ResetForTests();
-  MixingMode_F_Live::instance = nullptr;
-  FruitBowlSelection::instance = nullptr;
-  FruitsSelection_F_Live::instance = nullptr;
-  showAD::Instance = nullptr;
   SoundController& sounds = MakeSoundHolder();
   sounds.CookingSounds[30]->loop = true;  // the machine hums until it is stopped
 
@@ -38,7 +34,6 @@ MixingStageTest::MixingStageTest() {
 
 MixingStageTest::~MixingStageTest() {
   IceCreamMaking_F_Live::ResetForTests();
-  showAD::Instance = nullptr;
 }
 
 void MixingStageTest::MakeAds() {

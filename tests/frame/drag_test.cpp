@@ -9,12 +9,11 @@ namespace {
 class TestMode : public engine::Behaviour {
   ENGINE_CLASS(TestMode)
  public:
-  static inline TestMode* instance = nullptr;
+  static inline engine::Instance<TestMode> instance;
   std::vector<std::string> DragItems_Name{"Milk", "Sugar"};
   engine::ObjectRef target, pivot;
   std::vector<int> delivered;
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override { instance = nullptr; }
 };
 ENGINE_DEFINE_CLASS(TestMode, engine::Behaviour, c) {}
 

@@ -18,13 +18,10 @@ FrameTest::FrameTest() : world(MakeServices(random, analytics, prefs)) {
   engine::Log::SetEcho(false);
   GameManager_F_Live::ResetForTests();
   GameManager::ResetForTests();
-  SoundController::instance = nullptr;
   world.SetSceneLoader(&loader);
   engine::GameObject& cam = world.Create("Camera");
   cam.Add<engine::Camera>();
 }
-
-FrameTest::~FrameTest() { SoundController::instance = nullptr; }
 
 SoundController& FrameTest::MakeSoundHolder(const std::string& name) {
   engine::GameObject& holder = Make(name);

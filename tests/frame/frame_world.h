@@ -37,7 +37,6 @@ class CountingLoader : public engine::SceneLoader {
 class FrameTest : public ::testing::Test {
  protected:
   FrameTest();
-  ~FrameTest() override;
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(kFrame);
   }

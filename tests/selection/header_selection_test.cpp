@@ -8,7 +8,6 @@ namespace {
 class Header : public FrameTest {
  protected:
   Header() {
-    HeaderSelection::instance = nullptr;
     engine::GameObject& row = Make("Header");
     row.SetActive(false);
     engine::GameObject& buttons = Make("Buttons", &row);
@@ -25,8 +24,6 @@ class Header : public FrameTest {
     header->CurrentCharacter = engine::ObjectRef(tabs[0]);
     row.SetActive(true);
   }
-  ~Header() override { HeaderSelection::instance = nullptr; }
-
   void Click(const engine::GameObject& tab) {
     const engine::Vec2 at = world.WorldToScreen(tab.position());
     world.input().Queue(engine::PointerPhase::kPress, at);

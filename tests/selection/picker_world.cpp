@@ -186,12 +186,10 @@ Panel BuildPanel(engine::World& world, const std::string& cls, int n) {
 
 PickerTest::PickerTest() {
   IceCreamMaking_F_Live::ResetForTests();
-  showAD::Instance = nullptr;  // a presenter of an earlier test's world is gone
 }
 
 PickerTest::~PickerTest() {
   IceCreamMaking_F_Live::ResetForTests();
-  showAD::Instance = nullptr;
 }
 
 void PickerTest::Tap(const engine::GameObject& o) {
