@@ -56,10 +56,6 @@ void CakeDecoration::OnStart() {
   engine::Log::Write(engine::LogLevel::kInfo, "CurrentTraySelected : " + std::to_string(CurrentTraySelected));
 }
 
-void CakeDecoration::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 void CakeDecoration::SetButtonLive(size_t i, bool live) {
   engine::GameObject* button = EntryOf(MainCategoryButtons, static_cast<int>(i), "CakeDecoration.MainCategoryButtons");
   SetColliderEnabled(button, live);

@@ -19,7 +19,9 @@ class CakeDecoration : public engine::Behaviour {
   using Sprites = std::vector<engine::SpriteRef>;
   using Sparkles = std::vector<engine::ComponentRef<engine::ParticleSystem>>;
 
-  static inline CakeDecoration* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<CakeDecoration> instance;
   static inline int CurrentCakeToppingSelected = 1;  // never changed
   static inline int CurrentTraySelected = 1;         // never changed; only logged
 
@@ -38,7 +40,6 @@ class CakeDecoration : public engine::Behaviour {
 
   void OnCreated() override { instance = this; }
   void OnStart() override;
-  void OnDestroyed() override;
 
   void MainCategorySelection(int index);  // category button `index` (1-based) opens its popup
   void SetButtonsFalse_MainCategory();

@@ -44,12 +44,11 @@ class CakeDragMode : public engine::Behaviour {
 template <class Self>
 class CakeModeOf : public CakeDragMode {
  public:
-  static inline Self* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<Self> instance;
 
   void OnCreated() override { instance = static_cast<Self*>(this); }
-  void OnDestroyed() override {
-    if (instance == static_cast<Self*>(this)) instance = nullptr;
-  }
 };
 
 }  // namespace game
