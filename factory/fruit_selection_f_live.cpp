@@ -24,6 +24,7 @@ constexpr engine::Color kPassedOver{1, 1, 1, 0.5f};
 
 void FruitsSelection_F_Live::OnStart() {
   for (const engine::ObjectRef& button : Items) SetAnimatorEnabled(button.get(), true);
+  SetShown(Title.get(), true);
   GameManager_F_Live::Knife_FruitCutting_Dragged = false;
 }
 
@@ -80,6 +81,7 @@ bool FruitsSelection_F_Live::FruitChosen(int n) {
   }
   ShowAll(Items_Indications, false);
   MoveOutRacks();
+  SetShown(Title.get(), false);
   CurrentFruitObj = engine::ObjectRef(fruit);
   fruit->SetActive(true);
   RestartSceneTween(fruit, "ShowFruit");
@@ -180,6 +182,7 @@ ENGINE_DEFINE_CLASS(FruitsSelection_F_Live, engine::Behaviour, c) {
   c.List("Sounds", &F::Sounds, 10);
   c.Field("NextButton", &F::NextButton);
   c.Field("FruitBowlSelection_Mode", &F::FruitBowlSelection_Mode);
+  c.Field("Title", &F::Title);
 
   c.Method("SetEnabledFalse_FruitItemsAnimation", &F::SetEnabledFalse_FruitItemsAnimation);
   c.Method("SetEnableFalse_AllFruitsItems", &F::SetEnableFalse_AllFruitsItems);

@@ -41,6 +41,7 @@ class FruitsSelection_F_Live : public engine::Behaviour {
   CueBank Sounds;  // 0 to 5 the fruits' names, 6 the cut, 8 "use the knife", 9 the finish
   engine::ObjectRef NextButton;
   engine::ObjectRef FruitBowlSelection_Mode;
+  engine::ObjectRef Title;  // "Pick a fruit!": only while a fruit can be picked, not while cutting
 
   void OnCreated() override { instance = this; }
   void OnStart() override;

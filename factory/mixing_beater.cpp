@@ -44,6 +44,10 @@ void MixingMode_F_Live::PlayBowlAnimation() {
 
 void MixingMode_F_Live::FruitMixerAnimationCompleted() {
   stirring_ = false;
+  // The eggs are stirred into the mix: their white and yolk, outside the bowl, would poke out of
+  // it once it moves on. The shells stay on the table.
+  for (const engine::ObjectRef& egg : EggBroken_Objects)
+    for (int part = 0; part < 2; ++part) SetShown(ChildOf(egg.get(), part), false);
   SetAnimatorEnabled(MainBowl.object().get(), false);
   SetShown(EntryOf(ItemsFaded_Indications, 4, "MixingMode_F_Live.ItemsFaded_Indications"), false);
   engine::GameObject* mixer = Ingredient(5);

@@ -56,8 +56,10 @@ class ChoosingAFruit : public FruitPopupTest, public ::testing::WithParamInterfa
 TEST_P(ChoosingAFruit, ShowsOnlyThatFruitBringsTheKnifeAndSaysItsName) {
   const int n = GetParam();
   Open();
+  EXPECT_TRUE(title->active_self());
   fruit[(n % 6)]->SetActive(true);  // another fruit left out from before
   Choose(n);
+  EXPECT_FALSE(title->active_self()) << "\"Pick a fruit!\" stays up while cutting";
   EXPECT_EQ(GameManager_F_Live::FruitCutting_IceCreamMakng, n);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(fruit[i]->active_self(), i == n - 1) << i;

@@ -96,6 +96,8 @@ FruitPopupTest::FruitPopupTest() {
   popup->NextButton = next;
   bowl_picker = &Hidden("FruitBowlSelection");
   popup->FruitBowlSelection_Mode = bowl_picker;
+  title = &Make("Title", &p);
+  popup->Title = title;
 }
 
 void FruitPopupTest::Open() {

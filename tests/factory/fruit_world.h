@@ -31,6 +31,7 @@ class FruitPopupTest : public MixingStageTest {
   engine::GameObject* stars = nullptr;
   engine::GameObject* next = nullptr;
   engine::GameObject* bowl_picker = nullptr;
+  engine::GameObject* title = nullptr;     // "Pick a fruit!"
 };
 
 }  // namespace game::testing

@@ -35,6 +35,10 @@ class MixerStirs : public MixingEnd, public ::testing::WithParamInterface<StirCa
 TEST_P(MixerStirs, TheChosenFruitsStateAndThenLeavesWithoutCompletingTheMode) {
   StartMode();
   if (GetParam().chosen) GameManager_F_Live::FruitSelected_IceCreamMakng = GetParam().chosen;
+  for (engine::GameObject* egg : cracked) {  // both eggs opened into the bowl
+    egg->SetActive(true);
+    for (engine::GameObject* part : egg->children()) part->SetActive(true);
+  }
   group[4]->SetActive(true);
   Drag(*item[4], {0, 1, 0});
   EXPECT_FALSE(item[4]->active_self());
@@ -46,6 +50,11 @@ TEST_P(MixerStirs, TheChosenFruitsStateAndThenLeavesWithoutCompletingTheMode) {
 
   Seconds(2.1f);
   EXPECT_FALSE(Bowl().enabled());
+  for (engine::GameObject* egg : cracked) {
+    EXPECT_FALSE(egg->children()[0]->active_self()) << "the white is stirred in";
+    EXPECT_FALSE(egg->children()[1]->active_self()) << "the yolk is stirred in";
+    EXPECT_TRUE(egg->children()[2]->active_self()) << "the shell stays on the table";
+  }
   EXPECT_TRUE(Restarted(ingredient[5], "Move_MixerInBowl"));
   EXPECT_FALSE(Restarted(mode_object, "MixingModeCompleted"));
   EXPECT_THAT(Cues(), ElementsAre("VoiceSounds/19"));
