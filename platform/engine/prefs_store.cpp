@@ -1,6 +1,8 @@
 #include "platform/engine/prefs_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/log.h"
@@ -150,11 +153,20 @@ std::optional<Damage> Parse(std::string_view data, std::map<std::string, int, st
   return std::nullopt;
 }
 
+constexpr int kNotRegular = -1;  // `err` of ReadFile for a folder, a FIFO, a device
+
 // Reads the whole file; nullopt with errno-style `err` on failure (ENOENT when it does not exist).
 std::optional<std::string> ReadFile(const std::filesystem::path& file, int& err) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a FIFO to read would wait for a writer that never comes.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     err = errno;
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    err = kNotRegular;
+    ::close(fd);
     return std::nullopt;
   }
   std::string data;
@@ -204,10 +216,52 @@ std::string SetAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-PrefsStore PrefsStore::Open(std::filesystem::path file) {
+PrefsStore::Lock& PrefsStore::Lock::operator=(Lock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+PrefsStore::Lock::~Lock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+}
+
+PrefsStore PrefsStore::Open(std::filesystem::path file, std::chrono::milliseconds lock_wait) {
   PrefsStore store(std::move(file));
+  std::error_code ec;
+  if (store.file_.has_parent_path()) std::filesystem::create_directories(store.file_.parent_path(), ec);
+  if (ec) Log::Error("prefs: could not create folder " + store.file_.parent_path().string() + ": " + ec.message());
+  store.TakeLock(lock_wait);
   store.Load();
   return store;
+}
+
+void PrefsStore::TakeLock(std::chrono::milliseconds wait) {
+  const std::string lock_file = file_.string() + ".lock";
+  const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    Log::Error("prefs: could not open " + lock_file + ": " + ErrnoText(errno) + "; this copy of the game saves nothing");
+    return;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      Log::Error("prefs: " + file_.string() + " is in use by another copy of the game; this copy reads it but saves nothing");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  lock_ = Lock(fd);
+  // Temporaries a killed copy left behind: nobody else writes while we hold the lock.
+  const std::string stem = file_.filename().string() + ".tmp";
+  std::error_code ec;
+  const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().filename().string().starts_with(stem) && entry.is_regular_file(ec))
+      std::filesystem::remove(entry.path(), ec);
 }
 
 PrefsStore PrefsStore::InMemory() { return PrefsStore(std::filesystem::path()); }
@@ -224,39 +278,50 @@ std::map<std::string, int> PrefsStore::All() const { return {values_.begin(), va
 bool PrefsStore::SetInt(std::string_view key, int value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value && !unsaved_) return true;
+  std::optional<int> before;
   if (it != values_.end()) {
+    before = it->second;
     it->second = value;
   } else {
-    values_.emplace(std::string(key), value);
+    it = values_.emplace(std::string(key), value).first;
   }
   if (file_.empty()) return true;
-  unsaved_ = !Save();
+  if (!saving()) return false;  // said once, when the store was opened
+  const SaveResult result = Save();
+  if (result == SaveResult::kTooBig) {
+    // Kept, the next start would find a file it refuses to read and set every value aside.
+    if (before) it->second = *before;
+    else values_.erase(it);
+    Log::Error("prefs: not saved: the key " + std::string(key.substr(0, 40)) + (key.size() > 40 ? "..." : "") +
+               " would make " + file_.string() + " bigger than the " + std::to_string(kMaxFileBytes >> 20) +
+               " MB it may be read back at");
+    return false;
+  }
+  unsaved_ = result != SaveResult::kSaved;
   return !unsaved_;
 }
 
 void PrefsStore::Load() {
   if (file_.empty()) return;
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  if (ec) Log::Error("prefs: could not create folder " + file_.parent_path().string() + ": " + ec.message());
-
   int err = 0;
   std::optional<std::string> data = ReadFile(file_, err);
   if (!data && err == ENOENT) return;  // first run
   std::optional<Damage> damage;
   if (!data) {
-    damage = Damage{0, "could not be read: " + ErrnoText(err)};
+    damage = Damage{0, err == kNotRegular ? "is not a regular file" : "could not be read: " + ErrnoText(err)};
   } else {
     damage = Parse(*data, values_);
   }
   if (!damage) return;
   values_.clear();
   const std::string place = damage->line > 0 ? " at line " + std::to_string(damage->line) : "";
-  Log::Error("prefs: " + file_.string() + " is damaged" + place + ": " + damage->what + "; " +
-             SetAside(file_) + "; starting with empty prefs");
+  // The copy that owns the file decides what becomes of it.
+  const std::string fate = saving() ? SetAside(file_) : "left as it is for the copy that owns it";
+  Log::Error("prefs: " + file_.string() + " is damaged" + place + ": " + damage->what + "; " + fate +
+             "; starting with empty prefs");
 }
 
-bool PrefsStore::Save() {
+PrefsStore::SaveResult PrefsStore::Save() {
   std::string data(kHeader);
   data += '\n';
   for (const auto& [key, value] : values_) {
@@ -268,17 +333,19 @@ bool PrefsStore::Save() {
   char trailer[64];
   std::snprintf(trailer, sizeof trailer, "end %zu %08x\n", values_.size(), static_cast<unsigned>(Crc32(data)));
   data += trailer;
+  if (data.size() > kMaxFileBytes) return SaveResult::kTooBig;  // what Load would refuse
 
-  // Write a temporary beside the file, make it durable, then rename it over the file: readers
-  // see either the old store or the new one, never half of one.
-  const std::string temp = file_.string() + ".tmp";
+  // Write a temporary of its own beside the file, make it durable, then rename it over the
+  // file: readers see either the old store or the new one, never half of one.
+  std::string temp = file_.string() + ".tmp-XXXXXX";
   auto fail = [&](const char* step, int err) {
     ::unlink(temp.c_str());
     Log::Error("prefs: could not save " + file_.string() + ": " + step + ": " + ErrnoText(err));
-    return false;
+    return SaveResult::kFailed;
   };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return fail("open temporary file", errno);
+  ::fchmod(fd, 0644);
   const char* step = !WriteAll(fd, data) ? "write" : ::fsync(fd) != 0 ? "fsync" : nullptr;
   const int err = errno;
   if (::close(fd) != 0 && step == nullptr) return fail("close", errno);
@@ -293,7 +360,7 @@ bool PrefsStore::Save() {
   const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
   const int dir_err = errno;
   ::close(dir);
-  return synced ? true : fail("fsync folder", dir_err);
+  return synced ? SaveResult::kSaved : fail("fsync folder", dir_err);
 }
 
 }  // namespace engine

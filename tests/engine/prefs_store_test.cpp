@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -140,6 +141,7 @@ TEST_F(PrefsStoreTest, FailedWriteLogsKeepsTheValueAndIsRetried) {
 
   fs::remove_all(file_);
   EXPECT_TRUE(store.SetInt("coins", 40)) << "same value, but the disk never had it";
+  store = PrefsStore::InMemory();  // lets go of the file, as quitting would
   EXPECT_EQ(PrefsStore::Open(file_).GetInt("coins"), 40);
 }
 
@@ -226,6 +228,7 @@ TEST_F(PrefsStoreTest, DamagedFileIsSetAsideLoggedAndTheStoreStartsEmpty) {
     EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << lines[0];
 
     ASSERT_TRUE(store.SetInt("fresh", 5));
+    store = PrefsStore::InMemory();  // lets go of the file, as quitting would
     EXPECT_EQ(PrefsStore::Open(file_).All(), (std::map<std::string, int>{{"fresh", 5}}));
     EXPECT_TRUE(Log::Drain().empty());
   }
@@ -250,6 +253,62 @@ TEST_F(PrefsStoreTest, UnreadableFileIsSetAsideToo) {
   EXPECT_NE(lines[0].find(file_.string()), std::string::npos) << lines[0];
   EXPECT_EQ(FilesStartingWith("prefs.txt.damaged-").size(), 1u);
   EXPECT_TRUE(store.SetInt("fresh", 1));
+}
+
+TEST_F(PrefsStoreTest, ASecondCopyReadsTheStoreButSavesNothingWhileTheFirstHoldsIt) {
+  PrefsStore first = PrefsStore::Open(file_);
+  ASSERT_TRUE(first.SetInt("stars", 3));
+  PrefsStore second = PrefsStore::Open(file_, std::chrono::milliseconds(0));
+  const std::vector<std::string> lines = Log::Drain();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("is in use by another copy of the game"), std::string::npos) << lines[0];
+  EXPECT_EQ(second.GetInt("stars"), 3);
+  EXPECT_FALSE(second.SetInt("stars", 1)) << "a write the second copy cannot make is not acknowledged";
+  EXPECT_EQ(second.GetInt("stars"), 1) << "its game goes on with the value";
+  ASSERT_TRUE(first.SetInt("coins", 9));
+  EXPECT_EQ(ReadAll(file_).find("stars=1"), std::string::npos) << "the first copy's file is untouched";
+
+  first = PrefsStore::InMemory();  // the first copy quits
+  PrefsStore third = PrefsStore::Open(file_, std::chrono::milliseconds(0));
+  EXPECT_TRUE(third.SetInt("coins", 10));
+  EXPECT_EQ(third.GetInt("stars"), 3);
+}
+
+TEST_F(PrefsStoreTest, EachWriteHasItsOwnTemporaryAndLeftoversAreCleared) {
+  // What a killed copy may leave under the old fixed name: a folder there must not stop saving.
+  fs::create_directories(dir_ / "prefs.txt.tmp" / "inside");
+  WriteRaw(dir_ / "prefs.txt.tmp-abc123", "half a write");
+  PrefsStore store = PrefsStore::Open(file_);
+  EXPECT_TRUE(store.SetInt("coins", 5));
+  EXPECT_EQ(PrefsStore::Open(file_, std::chrono::milliseconds(0)).GetInt("coins"), 5);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.txt.tmp-abc123"));
+}
+
+TEST_F(PrefsStoreTest, AWriteTooBigToReadBackIsRefusedAndForgotten) {
+  {
+    PrefsStore store = PrefsStore::Open(file_);
+    ASSERT_TRUE(store.SetInt("coins", 5));
+    EXPECT_FALSE(store.SetInt(std::string(17 << 20, 'k'), 1));
+    EXPECT_EQ(store.All().size(), 1u);
+    const std::vector<std::string> lines = Log::Drain();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("bigger than the 16 MB"), std::string::npos) << lines[0].substr(0, 200);
+    EXPECT_LT(lines[0].size(), 300u);
+    EXPECT_TRUE(store.SetInt("coins", 6)) << "the store still saves";
+  }
+  PrefsStore again = PrefsStore::Open(file_);
+  EXPECT_EQ(again.GetInt("coins"), 6);
+  EXPECT_TRUE(Log::Drain().empty()) << "nothing was set aside as damaged";
+}
+
+TEST_F(PrefsStoreTest, AFifoInPlaceOfTheFileIsSetAsideWithoutWaitingForAWriter) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+  PrefsStore store = PrefsStore::Open(file_);
+  const std::vector<std::string> lines = Log::Drain();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("is not a regular file"), std::string::npos) << lines[0];
+  EXPECT_TRUE(store.SetInt("fresh", 1));
+  EXPECT_TRUE(fs::is_regular_file(file_));
 }
 
 // Reads acknowledged key numbers from the pipe until it closes.
