@@ -20,7 +20,6 @@ void RetryEvent::Invoke(NibAdmobAdsManager& manager) const {
 }
 
 void NibAdmobAdsManager::ResetClassWideValues() {
-  instance = nullptr;
   iAdStatus = smallBannerStatus = small2ndBannerStatus = mediumBannerStatus = rAdStatus = riAdStatus =
       AdsLoadingStatus::NotLoaded;
   Interstitial_HighEcpm = true;
@@ -72,7 +71,6 @@ void NibAdmobAdsManager::OnStart() {
 
 void NibAdmobAdsManager::OnDestroyed() {
   if (duplicate_) return;
-  if (instance == this) instance = nullptr;
   alive_.reset();
   if (reporter_) reporter_->Detach();
   for (auto* ad : {&Interstitial_High_Ecpm, &rewardBasedVideo, &rewardedInterstitialAd})

@@ -51,7 +51,9 @@ class NibAdmobAdsManager : public AdsHandler {
   bool rewardedInterstitialHighECPMLoaded = false;
 
   // Class-wide, for the whole run.
-  static inline NibAdmobAdsManager* instance = nullptr;  // the one live manager
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<NibAdmobAdsManager> instance;  // the one live manager
   static inline bool Interstitial_HighEcpm = true;
   static inline bool SpareAds = false;
   static inline bool FirstBanner_Medium_Ecpm = true, FirstBanner_Low_Ecpm = false;

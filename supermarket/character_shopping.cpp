@@ -13,10 +13,6 @@ namespace game {
 
 using S = SoundController;
 
-void CharacterShopping::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 const std::array<ShelfShopping::Panel, 4>& CharacterShopping::Panels() const {
   static const std::array<Panel, 4> panels = {{
       {{1, 4, 5, 9}, 0, 3},

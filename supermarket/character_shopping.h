@@ -13,7 +13,9 @@ namespace game {
 class CharacterShopping : public ShelfShopping {
   ENGINE_CLASS(CharacterShopping)
  public:
-  static inline CharacterShopping* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<CharacterShopping> instance;
 
   engine::ObjectRef MyCamera;
   Objects Character_Objs;   // 0 the walking root, 1 the animated body, 3 the head
@@ -23,7 +25,6 @@ class CharacterShopping : public ShelfShopping {
   engine::ObjectRef IceCream_TrollySelection;
 
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
 
   void MoveIn_Character();
   void StopCustomerAnimation_First();

@@ -9,14 +9,6 @@
 
 namespace game {
 
-void IceCreamShoppingManager::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
-void SameCategoryItems::OnDestroyed() {
-  if (instance == this) instance = nullptr;
-}
-
 const std::string& ItemIdOf(const engine::GameObject& object) {
   static const std::string kNone;
   const SetItem_ID* tag = object.GetBehaviour<SetItem_ID>();

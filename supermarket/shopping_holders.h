@@ -28,7 +28,9 @@ class ShoppingManager : public engine::Behaviour {
 class IceCreamShoppingManager : public ShoppingManager {
   ENGINE_CLASS(IceCreamShoppingManager)
  public:
-  static inline IceCreamShoppingManager* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<IceCreamShoppingManager> instance;
   static inline int CurrentPayementOption_Selected = 0;  // written by the payment popup
 
   // The trolley's parts, each by the chosen trolley 0..2.
@@ -36,16 +38,16 @@ class IceCreamShoppingManager : public ShoppingManager {
       Trolly_Tyre2Sprites, Trolly_FrontSprites;
 
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
 };
 
 class SameCategoryItems : public engine::Behaviour {
   ENGINE_CLASS(SameCategoryItems)
  public:
-  static inline SameCategoryItems* instance = nullptr;
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<SameCategoryItems> instance;
   std::vector<engine::ObjectRef> SameItems;
   void OnCreated() override { instance = this; }
-  void OnDestroyed() override;
 };
 
 class TrollySelection : public engine::Behaviour {

@@ -7,10 +7,7 @@
 namespace game::testing {
 
 namespace {
-// A world that ends does not tell its holders; the next test's world must not meet them.
-app::RuntimeSetup ForgetLastRun() {
-  SoundController::instance = nullptr;
-  ShoppingSoundManager::instance = nullptr;
+app::RuntimeSetup InMemoryRun() {
   app::RuntimeSetup s;
   s.in_memory = true;
   s.seed = 7;
@@ -18,7 +15,7 @@ app::RuntimeSetup ForgetLastRun() {
 }
 }  // namespace
 
-ShopScene::ShopScene() : runtime(ForgetLastRun()), session(runtime) {
+ShopScene::ShopScene() : runtime(InMemoryRun()), session(runtime) {
   engine::Log::SetEcho(false);
   GameManager::ResetForTests();
   Do({{"cmd", "load"}, {"scene", "09_IceCreamShopping"}});
