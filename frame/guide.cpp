@@ -16,6 +16,11 @@ void SetDrawn(engine::GameObject& o, bool drawn) {
   for (engine::GameObject* child : o.children()) SetDrawn(*child, drawn);
 }
 
+// Whether the mode has made the object ready for a finger; the guide's own holds don't count.
+bool TakesTouches(const engine::GameObject& o) {
+  return o.live() && o.collider() && o.collider()->enabled;
+}
+
 constexpr float kWiggleDegrees = 22;
 constexpr float kWiggleSeconds = 0.7f;
 constexpr double kRemindGap = 1.5;  // a burst of early presses is answered once
@@ -41,8 +46,14 @@ void Guide::Restart() {
 
 void Guide::Enter(int index) {
   current_ = index;
+  used_seen_ready_ = false;
+  ApplyBlocks();
   // A step whose end has already happened is passed at once.
-  while (current_ < static_cast<int>(Steps.size()) && StepEndedByItself(Steps[current_])) ++current_;
+  while (current_ < static_cast<int>(Steps.size()) && StepEndedByItself(Steps[current_])) {
+    ++current_;
+    used_seen_ready_ = false;
+    ApplyBlocks();
+  }
   CurrentStep = current_ < static_cast<int>(Steps.size()) ? Steps[current_].Name : std::string();
   ShowHints();
   ApplyBlocks();
@@ -53,11 +64,20 @@ void Guide::Enter(int index) {
   }
 }
 
-bool Guide::StepEndedByItself(const GuideStep& step) const {
-  if (engine::GameObject* o = step.UntilShown.get(); o && o->live()) return true;
-  if (engine::GameObject* o = step.UntilHidden.get(); o && !o->live()) return true;
-  if (engine::GameObject* o = step.UntilUntouchable.get(); o && (!o->collider() || !o->collider()->enabled))
-    return true;
+bool Guide::StepEndedByItself(const GuideStep& step) {
+  for (const engine::ObjectRef& ref : step.UntilShown)
+    if (engine::GameObject* o = ref.get(); o && o->live()) return true;
+  if (!step.UntilHidden.empty()) {
+    bool any_live = false;
+    for (const engine::ObjectRef& ref : step.UntilHidden)
+      if (engine::GameObject* o = ref.get(); o && o->live()) any_live = true;
+    if (!any_live) return true;
+  }
+  if (engine::GameObject* o = step.UntilReady.get(); o && TakesTouches(*o)) return true;
+  engine::GameObject* used = step.UntilUsed.get();
+  const bool ready = used && TakesTouches(*used);
+  if (used_seen_ready_ && !ready) return true;
+  if (ready) used_seen_ready_ = true;
   return false;
 }
 
@@ -65,6 +85,8 @@ void Guide::ShowHints() const {
   const engine::GameObject* now = done() ? nullptr : Steps[current_].Hint.get();
   for (const GuideStep& step : Steps)
     if (engine::GameObject* hint = step.Hint.get(); hint && hint != now) SetDrawn(*hint, false);
+  for (const engine::ObjectRef& ref : KeepHidden)
+    if (engine::GameObject* hint = ref.get()) SetDrawn(*hint, false);
   if (now) SetDrawn(*Steps[current_].Hint.get(), true);
 }
 
@@ -144,11 +166,13 @@ ENGINE_DEFINE_RECORD(GuideStep, r) {
   r.Field("Say", &GuideStep::Say);
   r.Field("UntilShown", &GuideStep::UntilShown);
   r.Field("UntilHidden", &GuideStep::UntilHidden);
-  r.Field("UntilUntouchable", &GuideStep::UntilUntouchable);
+  r.Field("UntilReady", &GuideStep::UntilReady);
+  r.Field("UntilUsed", &GuideStep::UntilUsed);
 }
 
 ENGINE_DEFINE_CLASS(Guide, engine::Behaviour, c) {
   c.Field("Steps", &Guide::Steps);
+  c.Field("KeepHidden", &Guide::KeepHidden);
   c.Field("IdleSeconds", &Guide::IdleSeconds);
   c.Field("SayDelay", &Guide::SayDelay);
   c.Field("SayOnStart", &Guide::SayOnStart);

@@ -4,7 +4,7 @@
 //
 //   {"class": "Guide", "Steps": [
 //     {"Name": "milk", "Hint": "Modes/Mixing/HintMilk", "Say": "say_pour_milk",
-//      "Touch": ["Modes/Mixing/MilkGroup/MilkBottle"], "UntilUntouchable": "Modes/Mixing/MilkGroup/MilkBottle"},
+//      "Touch": ["Modes/Mixing/MilkGroup/MilkBottle"], "UntilUsed": "Modes/Mixing/MilkGroup/MilkBottle"},
 //     {"Name": "eggs", "Hint": "Modes/Mixing/HintEgg1", "Say": "say_crack_eggs",
 //      "Touch": ["Modes/Mixing/Egg1", "Modes/Mixing/Egg2"]}]}
 //
@@ -14,8 +14,12 @@
 //   be skipped. A press on one of them early wiggles the current hint and says its phrase.
 // - A step ends by name: scene data calls "Complete" with the step's name (a tween end, an
 //   animation event, a button), code calls CompleteGuideStep(object, "eggs"); or by itself once
-//   its `UntilShown` object is live, its `UntilHidden` object is not, or its `UntilUntouchable`
-//   object has lost its collider (a delivered drag item). Ending a later step ends those before it.
+//   one of its `UntilShown` objects is live, none of its `UntilHidden` ones is, its `UntilReady` object
+//   takes touches, or its `UntilUsed` object took touches during the step and no longer does (a
+//   delivered drag item, a button that switches itself off). Ending a later step ends those
+//   before it.
+// - `KeepHidden` lists hints the mode's code shows that belong to no step (a hint on every
+//   fruit of a rack, when the guide points at one).
 // - `Say` is spoken when the step comes (after SayDelay) and, with a wiggle of the hint, after
 //   every IdleSeconds without a touch.
 #pragma once
@@ -34,7 +38,8 @@ struct GuideStep {
   engine::ObjectRef Hint;                 // drawn only while this step is the current one
   std::vector<engine::ObjectRef> Touch;   // blocked until this step comes
   engine::SoundRef Say;                   // the spoken instruction; empty says nothing
-  engine::ObjectRef UntilShown, UntilHidden, UntilUntouchable;  // ends the step by itself
+  std::vector<engine::ObjectRef> UntilShown, UntilHidden;  // ends the step by itself
+  engine::ObjectRef UntilReady, UntilUsed;
   static const engine::RecordInfo& Record();
 };
 
@@ -42,6 +47,7 @@ class Guide : public engine::Behaviour {
   ENGINE_CLASS(Guide)
  public:
   std::vector<GuideStep> Steps;
+  std::vector<engine::ObjectRef> KeepHidden;  // hints of no step, never drawn
   float IdleSeconds = 6;   // quiet time before the hint is brought back
   float SayDelay = 1;      // lets the praise of the last step finish first
   bool SayOnStart = true;  // speak each step's phrase as it comes
@@ -60,13 +66,14 @@ class Guide : public engine::Behaviour {
 
  private:
   void Enter(int index);   // makes step `index` current: hints, blocks, timers
-  bool StepEndedByItself(const GuideStep& step) const;
+  bool StepEndedByItself(const GuideStep& step);
   void ShowHints() const;
   void ApplyBlocks() const;
   void Say(const GuideStep& step);
 
   bool begun_ = false;
   int current_ = 0;
+  bool used_seen_ready_ = false;  // the current step's UntilUsed object has taken touches
   double say_at_ = -1;       // world time of the pending step-start phrase; negative none
   double quiet_since_ = 0;   // world time of the last touch or step change
   double reminded_at_ = -1e9;
