@@ -65,11 +65,15 @@ void Guide::Enter(int index) {
 }
 
 bool Guide::StepEndedByItself(const GuideStep& step) {
-  for (const engine::ObjectRef& ref : step.UntilShown)
+  if (engine::GameObject* o = step.UntilShown.get(); o && o->live()) return true;
+  if (engine::GameObject* o = step.UntilHidden.get(); o && !o->live()) return true;
+  if (engine::GameObject* o = step.UntilUntouchable.get(); o && (!o->collider() || !o->collider()->enabled))
+    return true;
+  for (const engine::ObjectRef& ref : step.UntilAnyShown)
     if (engine::GameObject* o = ref.get(); o && o->live()) return true;
-  if (!step.UntilHidden.empty()) {
+  if (!step.UntilAllHidden.empty()) {
     bool any_live = false;
-    for (const engine::ObjectRef& ref : step.UntilHidden)
+    for (const engine::ObjectRef& ref : step.UntilAllHidden)
       if (engine::GameObject* o = ref.get(); o && o->live()) any_live = true;
     if (!any_live) return true;
   }
@@ -166,6 +170,9 @@ ENGINE_DEFINE_RECORD(GuideStep, r) {
   r.Field("Say", &GuideStep::Say);
   r.Field("UntilShown", &GuideStep::UntilShown);
   r.Field("UntilHidden", &GuideStep::UntilHidden);
+  r.Field("UntilUntouchable", &GuideStep::UntilUntouchable);
+  r.Field("UntilAnyShown", &GuideStep::UntilAnyShown);
+  r.Field("UntilAllHidden", &GuideStep::UntilAllHidden);
   r.Field("UntilReady", &GuideStep::UntilReady);
   r.Field("UntilUsed", &GuideStep::UntilUsed);
 }

@@ -14,10 +14,11 @@
 //   be skipped. A press on one of them early wiggles the current hint and says its phrase.
 // - A step ends by name: scene data calls "Complete" with the step's name (a tween end, an
 //   animation event, a button), code calls CompleteGuideStep(object, "eggs"); or by itself once
-//   one of its `UntilShown` objects is live, none of its `UntilHidden` ones is, its `UntilReady` object
-//   takes touches, or its `UntilUsed` object took touches during the step and no longer does (a
-//   delivered drag item, a button that switches itself off). Ending a later step ends those
-//   before it.
+//   its `UntilShown` object is live, its `UntilHidden` object is not, its `UntilUntouchable` object
+//   has no enabled collider, one of its `UntilAnyShown` objects is live, none of its
+//   `UntilAllHidden` ones is, its `UntilReady` object takes touches, or its `UntilUsed` object
+//   took touches during the step and no longer does (a delivered drag item, a button that
+//   switches itself off). Ending a later step ends those before it.
 // - `KeepHidden` lists hints the mode's code shows that belong to no step (a hint on every
 //   fruit of a rack, when the guide points at one).
 // - `Say` is spoken when the step comes (after SayDelay) and, with a wiggle of the hint, after
@@ -38,8 +39,9 @@ struct GuideStep {
   engine::ObjectRef Hint;                 // drawn only while this step is the current one
   std::vector<engine::ObjectRef> Touch;   // blocked until this step comes
   engine::SoundRef Say;                   // the spoken instruction; empty says nothing
-  std::vector<engine::ObjectRef> UntilShown, UntilHidden;  // ends the step by itself
-  engine::ObjectRef UntilReady, UntilUsed;
+  // What ends the step by itself (see above).
+  engine::ObjectRef UntilShown, UntilHidden, UntilUntouchable, UntilReady, UntilUsed;
+  std::vector<engine::ObjectRef> UntilAnyShown, UntilAllHidden;
   static const engine::RecordInfo& Record();
 };
 
