@@ -40,6 +40,7 @@ void GameObject::UpdateLiveness(bool parent_live) {
   const bool now = parent_live && active_self_ && !staged_;
   if (now != live_) {
     live_ = now;
+    world_->ListsChanged();
     if (live_) world_->BecameLive(*this);
     else world_->BecameHidden(*this);
   }
@@ -156,9 +157,12 @@ int GameObject::SiblingIndex() const {
 
 // ---- components ----
 
+void GameObject::ComponentsChanged() { world_->ListsChanged(); }
+
 Animator& GameObject::AddAnimator() {
   if (!animator_) {
     animator_ = std::make_unique<Animator>(*this);
+    world_->ListsChanged();
     if (live_) animator_->OnShown();
   }
   return *animator_;
@@ -180,6 +184,7 @@ Behaviour* GameObject::AddBehaviour(const ClassInfo& cls) {
   b->object_ = this;
   Behaviour* raw = b.get();
   behaviours_.push_back(std::move(b));
+  world_->ListsChanged();
   if (live_) {
     raw->created_ = true;
     world_->BehaviourCreated(*raw);
@@ -236,6 +241,7 @@ int GameObject::Call(Name method, const Arg& arg) {
 void GameObject::Destroy() {
   if (destroying_) return;
   destroying_ = true;
+  world_->ListsChanged();
   world_->pending_destroy_.push_back(id_);
 }
 

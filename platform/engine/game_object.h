@@ -115,6 +115,7 @@ class GameObject {
  private:
   friend class World;
   void UpdateLiveness(bool parent_live);
+  void ComponentsChanged();  // the world's live lists are out of date
 
   World* world_;
   ObjectId id_;
@@ -151,6 +152,7 @@ T& GameObject::Add() {
   if (!slot) {
     slot = std::make_unique<T>();
     slot->owner = this;
+    ComponentsChanged();
   }
   return *slot;
 }
@@ -158,6 +160,7 @@ T& GameObject::Add() {
 template <class T>
 void GameObject::Remove() {
   std::get<std::unique_ptr<T>>(components_).reset();
+  ComponentsChanged();
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // behaviours of both objects once per pair, until they part and meet again.
 #pragma once
 
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -16,16 +16,17 @@ class World;
 class Triggers {
  public:
   explicit Triggers(World& world) : world_(world) {}
-  void Check();  // once a frame
+  void Check();  // once a frame; allocates nothing once its containers have grown
 
  private:
   struct Pair {
-    ObjectId a, b;
+    ObjectId a, b;  // a has the lower slot index
     friend bool operator==(const Pair&, const Pair&) = default;
-  };
-  struct PairHash {
-    size_t operator()(const Pair& p) const noexcept {
-      return std::hash<ObjectId>()(p.a) * 31 + std::hash<ObjectId>()(p.b);
+    friend bool operator<(const Pair& x, const Pair& y) {
+      if (x.a.index != y.a.index) return x.a.index < y.a.index;
+      if (x.a.generation != y.a.generation) return x.a.generation < y.a.generation;
+      if (x.b.index != y.b.index) return x.b.index < y.b.index;
+      return x.b.generation < y.b.generation;
     }
   };
   struct Box {
@@ -33,11 +34,35 @@ class Triggers {
     Rect bounds;
     bool trigger;
   };
+  struct Cell {
+    int x, y;
+    friend bool operator==(Cell, Cell) = default;
+  };
+  struct Entry {  // one trigger in one grid cell
+    Cell cell;
+    uint32_t box;
+  };
+  struct Meeting {  // trigger `trigger` overlaps box `other`, both indices into boxes_
+    uint32_t trigger, other;
+  };
+
+  void FindMeetings();
+  void Meet(uint32_t trigger, uint32_t other);
+  Cell CellOf(Vec2 p) const;
+  uint32_t Bucket(Cell c) const;
 
   World& world_;
-  std::unordered_set<Pair, PairHash> touching_;
-  std::vector<Box> boxes_;                 // reused each frame
+  // All reused from frame to frame.
+  std::vector<Box> boxes_;
+  std::vector<uint32_t> triggers_;   // boxes_ indices of the triggers in the grid
+  std::vector<uint32_t> wide_;       // triggers too big for the grid: met by every box
+  std::vector<uint32_t> bucket_start_;
+  std::vector<Entry> entries_;       // by bucket
+  std::vector<Meeting> meetings_;
+  std::vector<Pair> touching_, now_;  // sorted
   std::vector<std::pair<ObjectId, ObjectId>> began_;
+  float cell_size_ = 1;
+  uint32_t bucket_mask_ = 0;
 };
 
 }  // namespace engine

@@ -107,6 +107,7 @@ GameObject& World::CreateStaged(std::string name, GameObject* parent) {
 }
 
 void World::Attach(GameObject& o, GameObject* parent, int index) {
+  ListsChanged();
   o.parent_ = parent;
   auto& list = parent ? parent->children_ : (o.staged_ ? staged_roots_ : roots_);
   if (index < 0 || index > static_cast<int>(list.size())) list.push_back(&o);
@@ -114,6 +115,7 @@ void World::Attach(GameObject& o, GameObject* parent, int index) {
 }
 
 void World::Detach(GameObject& o) {
+  ListsChanged();
   auto& list = o.parent_ ? o.parent_->children_ : (o.staged_ ? staged_roots_ : roots_);
   std::erase(list, &o);
   o.parent_ = nullptr;
@@ -157,21 +159,22 @@ void World::ForEachLive(const std::function<void(GameObject&)>& fn) const {
   for (size_t i = 0; i < roots_.size(); ++i) Visit(*roots_[i], true, fn);
 }
 
+const LiveLists& World::live_lists() const {
+  if (lists_stale_) {
+    lists_.Rebuild(roots_);
+    lists_stale_ = false;
+  }
+  return lists_;
+}
+
 void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
   for (size_t i = 0; i < roots_.size(); ++i) Visit(*roots_[i], false, fn);
 }
 
 Behaviour* World::FindFirst(const ClassInfo& cls) const {
-  Behaviour* found = nullptr;
-  ForEachLive([&](GameObject& o) {
-    if (!found) found = o.FindBehaviour(cls);
-  });
-  return found;
-}
-
-void World::SnapshotLive() {
-  snapshot_.clear();
-  ForEachLive([this](GameObject& o) { snapshot_.push_back(&o); });
+  for (GameObject* o : live_lists().behaving)
+    if (Behaviour* found = o->FindBehaviour(cls)) return found;
+  return nullptr;
 }
 
 // ---- lifecycle ----
@@ -227,7 +230,9 @@ void World::RunStarts() {
 }
 
 void World::UpdateBehaviours(float dt) {
-  SnapshotLive();
+  // A copy: the steps below may add, show or hide objects.
+  const auto& behaving = live_lists().behaving;
+  snapshot_.assign(behaving.begin(), behaving.end());
   for (GameObject* o : snapshot_) {
     for (size_t i = 0; i < o->behaviours_.size() && o->live_; ++i) {
       Behaviour& b = *o->behaviours_[i];
@@ -237,7 +242,8 @@ void World::UpdateBehaviours(float dt) {
 }
 
 void World::AdvanceAnimators(float dt) {
-  SnapshotLive();
+  const auto& animated = live_lists().animated;
+  snapshot_.assign(animated.begin(), animated.end());
   for (GameObject* o : snapshot_)
     if (o->animator_ && o->live_) o->animator_->Advance(dt);
 }
@@ -367,6 +373,7 @@ void World::CommitStaged(std::string scene_name) {
     unstage(*o);
     roots_.push_back(o);
   }
+  ListsChanged();
   // Created and shown run for every object of the scene before any before-first-frame step.
   for (GameObject* o : staged)
     if (Resolve(o->id()) == o) o->UpdateLiveness(true);
@@ -375,11 +382,9 @@ void World::CommitStaged(std::string scene_name) {
 // ---- view ----
 
 Camera* World::main_camera() const {
-  Camera* found = nullptr;
-  ForEachLive([&](GameObject& o) {
-    if (!found && o.Get<Camera>()) found = o.Get<Camera>();
-  });
-  return found;
+  for (GameObject* o : live_lists().cameras)
+    if (Camera* c = o->Get<Camera>()) return c;
+  return nullptr;
 }
 
 Vec3 World::ScreenToWorld(Vec2 pixel) const {

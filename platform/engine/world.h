@@ -16,6 +16,7 @@
 #include "platform/engine/content_catalog.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input_router.h"
+#include "platform/engine/live_lists.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/triggers.h"
 #include "platform/engine/tween.h"
@@ -73,6 +74,9 @@ class World {
   const std::vector<GameObject*>& roots() const { return roots_; }
   void ForEachLive(const std::function<void(GameObject&)>& fn) const;    // depth first, in order
   void ForEachObject(const std::function<void(GameObject&)>& fn) const;  // live or not
+  // The live objects by what they carry, in the order ForEachLive visits them. Valid until
+  // the next change to the tree: copy a list before running anything that may change it.
+  const LiveLists& live_lists() const;
   Behaviour* FindFirst(const ClassInfo& cls) const;  // first live behaviour of the class or one derived
   template <class T> T* FindFirst() const { return static_cast<T*>(FindFirst(T::StaticClass())); }
   GameObject& inert_object() { return *inert_; }     // stands in for a missing object
@@ -148,7 +152,7 @@ class World {
   void EndOfFrame();
   void DestroyNow(GameObject& o);  // runs the last steps of o and its children and frees them
   void Free(GameObject& o);
-  void SnapshotLive();
+  void ListsChanged() { lists_stale_ = true; }
 
   Services services_;
   std::unique_ptr<ContentCatalog> own_catalog_;
@@ -169,6 +173,8 @@ class World {
   std::vector<ObjectId> pending_destroy_;
   std::vector<ObjectId> compact_behaviours_;  // objects with removed behaviours to free
   std::vector<GameObject*> snapshot_;  // reused each phase
+  mutable LiveLists lists_;
+  mutable bool lists_stale_ = true;
 
   double time_ = 0;
   uint64_t frame_ = 0;

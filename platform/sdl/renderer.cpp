@@ -47,7 +47,8 @@ void Renderer::Collect(const engine::World& world) {
   screen_items_.clear();
   particles_.clear();
   uint32_t sequence = 0;
-  world.ForEachLive([this, &sequence](GameObject& o) {
+  for (const GameObject* live : world.live_lists().all) {
+    const GameObject& o = *live;
     ++sequence;
     if (const auto* s = o.sprite(); s && s->enabled && !s->sprite.empty())
       world_items_.push_back({s->sorting_order, sequence, Kind::kSprite, &o});
@@ -59,7 +60,7 @@ void Renderer::Collect(const engine::World& world) {
     if (const auto* r = o.Get<engine::RawImage>(); r && r->enabled && !r->picture.empty())
       screen_items_.push_back({r->sorting_order, sequence, Kind::kRawImage, &o});
     if (const auto* p = o.particles(); p && p->IsPlaying()) particles_.push_back(&o);
-  });
+  }
   std::sort(world_items_.begin(), world_items_.end(), [](const Item& a, const Item& b) { return Before(a, b); });
   std::sort(screen_items_.begin(), screen_items_.end(), [](const Item& a, const Item& b) { return Before(a, b); });
 }

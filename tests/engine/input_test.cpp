@@ -1,6 +1,10 @@
 // Touch routing and trigger overlaps.
 #include "tests/engine/test_world.h"
 
+#include <map>
+
+#include "platform/engine/random.h"
+
 namespace engine::testing {
 namespace {
 
@@ -130,6 +134,49 @@ TEST_F(Touch, TriggerOverlapBeganFiresOncePerPairUntilTheyPart) {
   can.SetLocalPosition({0, 0, 0});
   Frames(1);
   EXPECT_EQ(JournalOf("trigger:Can").size(), 2u) << "meeting again begins a new overlap";
+}
+
+// A crowd of boxes and triggers of every size, some of them covering most of the screen,
+// shuffled a few times: every overlapping pair begins exactly once per meeting, each side hears
+// it once, and no pair that does not overlap hears anything.
+TEST_F(Touch, ACrowdOfTriggersMeetsExactlyThePairsThatOverlap) {
+  Random random(11);
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 120; ++i) {
+    GameObject& o = Make("O" + std::to_string(i));
+    BoxCollider& c = o.Add<BoxCollider>();
+    const bool huge = i % 40 == 0;
+    c.size = Vec2{huge ? 30.0f : random.Range(0.1f, 2.5f), huge ? 20.0f : random.Range(0.1f, 2.5f)};
+    c.trigger = i % 3 == 0;
+    o.AddBehaviour<Spy>();
+    crowd.push_back(&o);
+  }
+  for (int round = 0; round < 4; ++round) {
+    for (GameObject* o : crowd) o->SetLocalPosition({random.Range(-8.0f, 8.0f), random.Range(-5.0f, 5.0f), 0});
+    Journal().clear();
+    Frames(1);
+    std::map<std::string, int> heard;
+    for (const std::string& line : Journal())
+      if (line.find(".trigger:") != std::string::npos) ++heard[line];
+    int expected = 0;
+    for (GameObject* a : crowd)
+      for (GameObject* b : crowd) {
+        if (a == b) continue;
+        const bool meets = (a->collider()->trigger || b->collider()->trigger) &&
+                           a->collider()->WorldBounds().Overlaps(b->collider()->WorldBounds());
+        const std::string line = a->name() + ".trigger:" + b->name();
+        EXPECT_EQ(heard.count(line) ? heard[line] : 0, meets ? 1 : 0) << line << " in round " << round;
+        expected += meets;
+      }
+    EXPECT_GT(expected, 100) << "the crowd should be dense enough to test something";
+    // Standing still, nothing begins again.
+    Journal().clear();
+    Frames(1);
+    EXPECT_TRUE(JournalOf("trigger:O0").empty());
+    for (size_t i = 0; i < crowd.size(); ++i)  // all apart before the next round
+      crowd[i]->SetLocalPosition({1000 + 100 * static_cast<float>(i), 0, 0});
+    Frames(1);
+  }
 }
 
 }  // namespace
