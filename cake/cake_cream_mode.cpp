@@ -15,6 +15,7 @@
 #include "frame/sprite_swap.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "frame/relays.h"
 
 namespace game {
 namespace {
@@ -112,6 +113,7 @@ void CreamAnimationsScript::SetAllSprites_CakeToppingAnimations() {
 }
 
 ENGINE_DEFINE_CLASS(CakeCreamMode, CakeDragMode, c) {
+  RelayEvent(c, RelaySide::kFactory, "CreamAnimationCompleted_CakeCreamMode", &C::CreamAnimationCompleted_CakeCreamMode);
   c.List("Items_Indications", &C::Items_Indications, 2);
   c.List("Cream_Objs", &C::Cream_Objs, 1);
   c.List("CreamCone_Sprites", &C::CreamCone_Sprites, kCakeCreams);

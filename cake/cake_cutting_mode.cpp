@@ -8,6 +8,7 @@
 #include "frame/game_manager_f_live.h"
 #include "frame/scene_tween_steps.h"
 #include "platform/engine/world.h"
+#include "frame/relays.h"
 
 namespace game {
 namespace {
@@ -97,6 +98,11 @@ engine::GameObject* CakeCuttingMode::CakePart(int i) const { return EntryOf(Cake
 engine::GameObject* CakeCuttingMode::Knife() const { return EntryOf(Knife_Objs, 0, ListName("Knife_Objs")); }
 
 ENGINE_DEFINE_CLASS(CakeCuttingMode, CakeDragMode, c) {
+  RelayEvent(c, RelaySide::kFactory, "Animate_BakedCake_1", &C::Animate_BakedCake_1);
+  RelayEvent(c, RelaySide::kFactory, "Animate_BakedCake_2", &C::Animate_BakedCake_2);
+  RelayEvent(c, RelaySide::kFactory, "KnifeAnimationCompleted", &C::KnifeAnimationCompleted);
+  RelayEvent(c, RelaySide::kFactory, "AnimateBakedCakeDown_CakeCuttingMode", &C::AnimateBakedCake_Down);
+  RelayEvent(c, RelaySide::kFactory, "AnimateBakedCakeUP_CakeCuttingMode", &C::AnimateBakedCake_UP);
   c.List("Items_Indications", &C::Items_Indications, 2);
   c.List("Knife_Objs", &C::Knife_Objs, 1);
   c.List("Cake_Objs", &C::Cake_Objs, 4);

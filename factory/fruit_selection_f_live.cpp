@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "frame/relays.h"
 
 namespace game {
 namespace {
@@ -166,6 +167,12 @@ void FruitsSelection_F_Live::PlaySound_UseKnife() { PlayCue(Sounds, 8, "FruitsSe
 
 ENGINE_DEFINE_CLASS(FruitsSelection_F_Live, engine::Behaviour, c) {
   using F = FruitsSelection_F_Live;
+  RelayEvent(c, RelaySide::kFactory, "SetEnabledFalse_FruitItemsAnimation", &F::SetEnabledFalse_FruitItemsAnimation);
+  RelayEvent(c, RelaySide::kFactory, "FruitsSelection_KnifeAnimationCompleted", &F::FruitsSelection_KnifeAnimationCompleted);
+  for (const FruitCut& cut : FruitCuts())  // AnimateFruit_Piece1 to AnimateFruit6_Piece2
+    AddRelayRow(RelaySide::kFactory, cut.event, [&cut] {
+      if (F* popup = F::instance) popup->Cut(cut);
+    });
   c.List("Items", &F::Items, kFruits);
   c.List("Items_Indications", &F::Items_Indications, kFruits);
   c.List("FruitRacks", &F::FruitRacks, 2);

@@ -12,6 +12,7 @@
 #include "frame/list_at.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/relays.h"
 
 namespace game {
 namespace {
@@ -191,6 +192,12 @@ void MixingMode_F_Live::ScaleGameObject(engine::GameObject* MyObject, float Scal
 
 ENGINE_DEFINE_CLASS(MixingMode_F_Live, engine::Behaviour, c) {
   using M = MixingMode_F_Live;
+  RelayEvent(c, RelaySide::kFactory, "SetActiveTrue_BrokenEgg1", &M::SetActiveTrue_BrokenEgg1);
+  RelayEvent(c, RelaySide::kFactory, "SetActiveTrue_BrokenEgg2", &M::SetActiveTrue_BrokenEgg2);
+  RelayEvent(c, RelaySide::kFactory, "RotateFruitBowlAgain", &M::RotateFruitBowlAgain);
+  RelayEvent(c, RelaySide::kFactory, "FruitAnimationCompleted", &M::FruitAnimationCompleted);
+  RelayEvent(c, RelaySide::kFactory, "SetFalse_AllSingleFruits_OBJS", &M::SetFalse_AllSingleFruits_OBJS);
+  RelayEvent(c, RelaySide::kFactory, "FruitMixerAnimationCompleted", &M::FruitMixerAnimationCompleted);
   c.List("DragItems", &M::DragItems, 5);
   c.List("DragItems_Name", &M::DragItems_Name, 5);
   c.List("DragItem_TargetOjects", &M::DragItem_TargetOjects, 1);

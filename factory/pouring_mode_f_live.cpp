@@ -7,6 +7,7 @@
 #include "factory/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/loading_bar.h"
+#include "frame/relays.h"
 
 namespace game {
 
@@ -84,6 +85,9 @@ engine::GameObject* PouringMode_F_Live::PackPart(int i) const {
 
 ENGINE_DEFINE_CLASS(PouringMode_F_Live, engine::Behaviour, c) {
   using P = PouringMode_F_Live;
+  RelayEvent(c, RelaySide::kFactory, "MixingAnimCompleted_PouringMode", &P::MixingAnimCompleted_PouringMode);
+  RelayEvent(c, RelaySide::kFactory, "PlaySugarPackCutAnimation_PouringMode", &P::PlayAnimation_SugarPackCut);
+  RelayEvent(c, RelaySide::kFactory, "ScissorAnimCompleted_PouringSugar", &P::ScissorAnimCompleted_PouringSugar);
   c.List("DragItems", &P::DragItems, 2);
   c.List("DragItems_Name", &P::DragItems_Name, 2);
   c.List("DragItem_TargetOjects", &P::DragItem_TargetOjects, 1);

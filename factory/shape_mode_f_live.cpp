@@ -13,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/relays.h"
 
 namespace game {
 namespace {
@@ -149,6 +150,7 @@ engine::GameObject* ShapeMode_F_Live::PanPart(int i) const {
 }
 
 ENGINE_DEFINE_CLASS(ShapeMode_F_Live, engine::Behaviour, c) {
+  RelayEvent(c, RelaySide::kFactory, "MixingAnimCompleted_ShapeMode", &SM::MixingAnimCompleted_ShapeMode);
   c.Field("MainBowl", &SM::MainBowl);
   c.List("DragItems_Name", &SM::DragItems_Name, 1);
   c.List("DragItem_TargetOjects", &SM::DragItem_TargetOjects, 1);
