@@ -10,8 +10,21 @@ const AdValue kImpressionValue{200, "EUR"};
 
 }  // namespace
 
-SimBannerView::SimBannerView(std::weak_ptr<SimCore> core, std::string unit, BannerSize size)
-    : core_(std::move(core)), unit_(std::move(unit)), size_(size) {}
+SimBannerView::SimBannerView(std::weak_ptr<SimCore> core, std::string unit, BannerSize size, ScreenPosition position)
+    : core_(std::move(core)), unit_(std::move(unit)), size_(size), position_(position) {}
+
+void SimBannerView::PutOnScreen(SimCore& core) {
+  BannerOnScreen shown{unit_, size_, ScreenPosition::kBottom, this};
+  {
+    std::lock_guard lock(mutex_);
+    if (destroyed_ || !visible_ || !filled_) {
+      core.screen.HideBanner(this);
+      return;
+    }
+    shown.position = position_;
+  }
+  core.screen.ShowBanner(std::move(shown));
+}
 
 std::string SimBannerView::ResponseInfo() const {
   std::lock_guard lock(mutex_);
@@ -54,12 +67,14 @@ void SimBannerView::AnswerLoad(SimCore& core, uint64_t serial) {
     ev = events_;
   }
   if (!fills) {
+    PutOnScreen(core);
     const AdError error{ErrorCode::kNoFill, "the network had no ad to fill this request"};
     core.Record(kBanner, unit_, "failed_to_load", error.message);
     if (ev.failed_to_load) ev.failed_to_load(error);
     return;
   }
   core.Record(kBanner, unit_, "loaded");
+  PutOnScreen(core);
   if (ev.loaded) ev.loaded();
   if (visible) Impression(core);
 }
@@ -89,6 +104,7 @@ void SimBannerView::Show() {
     visible_ = true;
     first_sight = filled_ && !impressed_;
   }
+  PutOnScreen(*core);
   if (first_sight) core->worker.Schedule([self = shared_from_this(), raw = core.get()] { self->Impression(*raw); });
 }
 
@@ -96,15 +112,22 @@ void SimBannerView::Hide() {
   auto core = CoreIfLive();
   if (!core) return;
   core->Record(kBanner, unit_, "hide");
-  std::lock_guard lock(mutex_);
-  visible_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    visible_ = false;
+  }
+  core->screen.HideBanner(this);
 }
 
 void SimBannerView::SetPosition(ScreenPosition position) {
   auto core = CoreIfLive();
   if (!core) return;
-  // Where a banner sits is the phone's business; the diary is all a test can see of it.
   core->Record(kBanner, unit_, "position", std::string(ScreenPositionName(position)));
+  {
+    std::lock_guard lock(mutex_);
+    position_ = position;
+  }
+  PutOnScreen(*core);
 }
 
 void SimBannerView::Destroy() {
@@ -115,7 +138,10 @@ void SimBannerView::Destroy() {
     destroyed_ = true;
     std::swap(events_, dropped);
   }
-  if (auto core = core_.lock()) core->Record(kBanner, unit_, "destroy");
+  if (auto core = core_.lock()) {
+    core->screen.HideBanner(this);
+    core->Record(kBanner, unit_, "destroy");
+  }
 }
 
 }  // namespace ads

@@ -14,7 +14,7 @@ namespace ads {
 
 class SimBannerView final : public BannerView, public std::enable_shared_from_this<SimBannerView> {
  public:
-  SimBannerView(std::weak_ptr<SimCore> core, std::string unit, BannerSize size);
+  SimBannerView(std::weak_ptr<SimCore> core, std::string unit, BannerSize size, ScreenPosition position);
 
   const std::string& unit() const override { return unit_; }
   BannerSize size() const override { return size_; }
@@ -38,6 +38,8 @@ class SimBannerView final : public BannerView, public std::enable_shared_from_th
   BannerEvents events_;
   std::string response_;
   uint64_t loads_ = 0;
+  void PutOnScreen(SimCore& core);                  // shows it over the game when visible and filled
+  ScreenPosition position_;
   bool filled_ = false;
   bool visible_ = false;
   bool impressed_ = false;

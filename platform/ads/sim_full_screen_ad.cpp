@@ -86,9 +86,36 @@ void SimFullScreenAd::AnswerShow(SimCore& core, bool already_shown, const Reward
   step("opened", ev.opened);
   step("impression", ev.impression);
   step("paid", [&] { if (ev.paid) ev.paid(kImpressionValue); });
-  if (IsRewarded(placement_) && outcomes.reward == RewardOutcome::kEarn)
-    step("reward", [&] { if (earned) earned(kReward); });
-  step("closed", ev.closed);
+  if (!core.hold_full_screen) return Finish(core, outcomes.reward == RewardOutcome::kEarn, earned);
+  // Up on the screen until the child closes it: a card, or a clip that pays once watched.
+  FullScreenOnScreen shown;
+  shown.placement = placement_;
+  shown.unit = unit_;
+  shown.clip_seconds = IsRewarded(placement_) ? kRewardedClipSeconds : 0;
+  shown.close_after = IsRewarded(placement_) ? 0 : kInterstitialCloseAfter;
+  core.screen.Open(std::move(shown), [self = shared_from_this(), weak = core_, earned](bool watched) {
+    auto live = weak.lock();
+    if (!live) return;
+    self->Finish(*live, watched && live->outcomes.For(self->placement_, self->unit_).reward == RewardOutcome::kEarn,
+                 earned);
+  });
+}
+
+void SimFullScreenAd::Finish(SimCore& core, bool pays, const RewardCallback& earned) {
+  FullScreenEvents ev;
+  {
+    std::lock_guard lock(mutex_);
+    if (destroyed_) return;
+    ev = events_;
+  }
+  const std::string_view name = PlacementName(placement_);
+  if (IsRewarded(placement_) && pays && Live()) {
+    core.Record(name, unit_, "reward");
+    if (earned) earned(kReward);
+  }
+  if (!Live()) return;
+  core.Record(name, unit_, "closed");
+  if (ev.closed) ev.closed();
 }
 
 }  // namespace ads

@@ -28,6 +28,8 @@ class SimFullScreenAd final : public FullScreenAd, public std::enable_shared_fro
  private:
   // On the network's thread: the show's callbacks, in the order a phone would give them.
   void AnswerShow(SimCore& core, bool already_shown, const RewardCallback& earned);
+  // On the network's thread: the ad leaves the screen, paying first when it was earned.
+  void Finish(SimCore& core, bool pays, const RewardCallback& earned);
   bool Live() const;  // not destroyed: the next handler may start
 
   const std::weak_ptr<SimCore> core_;

@@ -16,7 +16,7 @@ AdapterStatusMap SimulatedNetworkOptions::DefaultAdapters() {
 
 SimulatedNetwork::SimulatedNetwork(SimulatedNetworkOptions options)
     : adapters_(std::move(options.adapters)),
-      core_(std::make_shared<SimCore>(options.delay_seconds, options.consent_region)),
+      core_(std::make_shared<SimCore>(options.delay_seconds, options.consent_region, options.hold_full_screen)),
       consent_(std::make_unique<SimConsent>(core_)) {}
 
 SimulatedNetwork::~SimulatedNetwork() { Shutdown(); }
@@ -32,7 +32,7 @@ void SimulatedNetwork::Initialize(InitCallback done) {
 std::shared_ptr<BannerView> SimulatedNetwork::CreateBanner(std::string unit, BannerSize size, ScreenPosition position) {
   core_->Record("banner", unit, "create",
                 std::string(BannerSizeName(size)) + " at " + std::string(ScreenPositionName(position)));
-  return std::make_shared<SimBannerView>(core_, std::move(unit), size);
+  return std::make_shared<SimBannerView>(core_, std::move(unit), size, position);
 }
 
 void SimulatedNetwork::LoadFullScreenAd(Placement placement, std::string unit, LoadCallback done) {
@@ -77,7 +77,21 @@ void SimulatedNetwork::ConfigureUnit(const std::string& unit, const OutcomePatch
 
 void SimulatedNetwork::SetDelay(double seconds) { core_->worker.SetDelay(seconds); }
 
-void SimulatedNetwork::Advance(double seconds) { core_->worker.Advance(seconds); }
+void SimulatedNetwork::Advance(double seconds) {
+  core_->screen.Tick(seconds);
+  core_->worker.Advance(seconds);
+}
+
+ScreenSnapshot SimulatedNetwork::screen() const { return core_->screen.Snapshot(); }
+
+bool SimulatedNetwork::PressClose() {
+  AdScreen::Finish finish;
+  bool watched = false;
+  if (!core_->screen.Close(&finish, &watched)) return false;
+  core_->Record("screen", "", "close_pressed", watched ? "watched" : "");
+  if (finish) core_->worker.Schedule([finish = std::move(finish), watched] { finish(watched); });
+  return true;
+}
 
 std::vector<AdRecord> SimulatedNetwork::DrainRecords() { return core_->records.Drain(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ads/ad_record.h"
+#include "platform/ads/ad_screen.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/ads/outcomes.h"
 
@@ -23,6 +24,9 @@ struct SimulatedNetworkOptions {
   double delay_seconds = 3.0 / 60.0;  // three frames at sixty a second
   AdapterStatusMap adapters = DefaultAdapters();  // what Initialize reports
   bool consent_region = false;  // whether a user without a debug geography must consent
+  // A shown full-screen ad stays on the screen until its close button is pressed (the game's
+  // window and scripted play); otherwise it closes by itself straight after opening.
+  bool hold_full_screen = false;
 
   // One ready adapter, the bundled network, under a class name the game's ad manager accepts.
   static AdapterStatusMap DefaultAdapters();
@@ -52,6 +56,9 @@ class SimulatedNetwork final : public AdsSdk {
   // Main thread, once a frame: moves the clock on by the frame's time and returns once every
   // request made before this call and now due has been answered on the network's thread.
   void Advance(double seconds);
+  ScreenSnapshot screen() const;  // what the network shows over the game now
+  // The close button of the full-screen ad was pressed: true when one was up and closable.
+  bool PressClose();
   std::vector<AdRecord> DrainRecords();  // the diary since the last drain, in order
   // Stops the thread. Answers not yet given and tasks still in main_thread() are dropped, unrun,
   // and every later request is ignored. Safe to repeat.
