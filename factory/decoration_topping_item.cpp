@@ -8,6 +8,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/sprite_swap.h"
+#include "frame/locked_tap.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ void DecorationToppingItem::OnStart() {
 
 void DecorationToppingItem::ItemSelected() {
   if (Unlocked()) return Select();
+  AnswerLockedTap();
   if (AdsHandler* ads = FindAdsHandler(world())) ads->ShowRewardedAdsBoth(RewardRoutine());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/locked_tap.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,7 @@ void FruitBowl_ItemSelection_F_Live::OnStart() {
 
 void FruitBowl_ItemSelection_F_Live::ItemSelected() {
   if (Unlocked()) return RewarVideoAdButtonClicked_FruitSelection();
+  AnswerLockedTap();
   AdsHandler* ads = FindAdsHandler(world());
   if (!ads) return;
   // The reward may come after this fruit's scene has gone: it then does nothing.

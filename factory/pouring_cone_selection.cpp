@@ -5,6 +5,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/locked_tap.h"
+#include "frame/sound_controller.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,7 @@ void Cones_ItemSelection_F_Live::OnStart() {
 
 void Cones_ItemSelection_F_Live::ItemSelected() {
   if (Unlocked()) return RewarVideoAdButtonClicked_ItemSelected();
+  AnswerLockedTap();
   if (AdsHandler* ads = FindAdsHandler(world())) ads->ShowRewardedAdsBoth(RewardRoutine());
 }
 
@@ -37,6 +40,7 @@ void Cones_ItemSelection_F_Live::RewarVideoAdButtonClicked_ItemSelected() {
   world().prefs().SetInt(UnlockKey(), kUnlocked);
   if (ConeSelection_F_Live* popup = ConeSelection_F_Live::instance) popup->Enable_CrossButton();
   ItemSelected_Effect();
+  PlayCue(&SoundController::OtherzSounds, 17);  // the pick is heard as well as seen
   if (PouringMode_F_Live* mode = PouringMode_F_Live::instance) mode->CurrentConeSelected(index);
   else
     engine::Log::Once("cone:no-pouring-mode", engine::LogLevel::kError,

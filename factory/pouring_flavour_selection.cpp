@@ -4,6 +4,7 @@
 #include "factory/mixing_object_steps.h"
 #include "factory/pouring_mode_f_live.h"
 #include "frame/game_manager_f_live.h"
+#include "frame/sound_controller.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void Flavour_ItemSelection_F_Live::ItemSelected() {
            index - 1, "PouringMode_F_Live.Flavours_ConeIceCream_Anim_Colors");
   }
   ItemSelected_Effect();
+  PlayCue(&SoundController::OtherzSounds, 17);  // the pick is heard as well as seen
   GameManager_F_Live::Flavour_CreamSelected = true;
 }
 

@@ -7,6 +7,7 @@
 #include "factory/pouring_mode_f_live.h"
 #include "platform/engine/device.h"
 #include "platform/engine/world.h"
+#include "frame/sound_controller.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,9 @@ void PouringMode_F_Live::OnButtonClicked_MachineHandle() {
   SetShown(EntryOf(MachineHandle_Objects, 2, "PouringMode_F_Live.MachineHandle_Objects"), true);
   SetShown(EntryOf(Cone_Objects, 4, "PouringMode_F_Live.Cone_Objects"), true);
   SetShown(Hint(5), false);
+  // The handle clunks down and the ice cream squirts out.
+  PlayCue(&SoundController::OtherzSounds, 1);
+  PlayCue(&SoundController::CookingSounds, 0);
 }
 
 void PouringMode_F_Live::EnableButton_FlavourSelection() { SetColliderEnabled(MachinePart(11), true); }

@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/shared_values.h"
 #include "platform/engine/world.h"
+#include "frame/sound_controller.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ void TapToEatScript_F_Live::OnStart() {
 void TapToEatScript_F_Live::OnPress(const engine::PointerEvent& e) {
   if (engine::GameObject* hint = TapToEatText.get()) hint->SetActive(false);
   if (engine::GameObject* bite = MakeBite()) {
+    PlayCue(&SoundController::Buttons, 0);  // every bite is heard
     MaskPrefabs_TapToEat.emplace_back(bite);
     engine::Vec3 at = MyCamera ? MyCamera->ScreenToWorld(e.screen, world().viewport()) : e.world;
     at.z = 0;

@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/locked_tap.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,7 @@ void ItemPicker::IconzButtonClicked(int type) {
 
 void ItemPicker::RequestUnlock(int k) {
   if (!ValidVariant(k, 2, "unlock")) return;
+  AnswerLockedTap();
   AdsHandler* ads = FindAdsHandler(world());
   if (!ads) return;  // no advertising here: the variant stays locked and the panel usable
   ads->ShowRewardedAdsBoth(UnlockRoutine(k));

@@ -8,6 +8,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/screen_widgets.h"
 #include "platform/engine/world.h"
+#include "frame/locked_tap.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,7 @@ void RewardGate::SetReward_ID() { CurrentItemName = object().name() + "_" + std:
 
 void RewardGate::RewardedVideoAdButtonClicked() {
   LogWatchTap();
+  AnswerLockedTap();
   if (AdsHandler* ads = FindAdsHandler(world())) ads->ShowRewardedAdsBoth(RoutineOf(object(), &RewardGate::RewardedVideoAdComplete));
 }
 
@@ -86,6 +88,7 @@ void RewardedVideoAdCaller_F_Live::OnCreated() {
 
 // The overlay's tap asks for a rewarded advertisement, with its own unlock as the reward.
 void RewardedVideoAdCaller_F_Live::WatchRewardedVideo() {
+  AnswerLockedTap();
   if (AdsHandler* ads = FindAdsHandler(world()))
     ads->ShowRewardedAdsBoth(RoutineOf(object(), &RewardedVideoAdCaller_F_Live::VideoWatches));
 }
