@@ -33,7 +33,14 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
       scenes_dir_(setup.scenes_dir.empty() ? FindResourceDir("scenes") : setup.scenes_dir) {
   // The catalog comes first: the audio and the scenes are checked against it.
   catalog_ = std::make_unique<content::AssetCatalog>();
-  catalog_->Load(content::DefaultPaths());
+  const content::CatalogPaths paths = content::DefaultPaths();
+  const std::filesystem::path assets = std::filesystem::path(paths.sprites).parent_path();
+  std::error_code ec;
+  // Without it every sprite and sound of every scene would be reported unknown, one by one.
+  if (!std::filesystem::is_directory(assets, ec))
+    missing_folder_ = "the assets folder " + assets.string() + " was not found; set ICECREAM_ASSETS to the folder of sprites.json";
+  else
+    catalog_->Load(paths);
   if (setup.sound && !setup.mute) audio_ = std::make_unique<sdl::MixerAudio>(*catalog_);
   else audio_ = std::make_unique<engine::SilentAudio>(*catalog_);
   // Requests are recorded either way, for scripted play to read back.
@@ -47,7 +54,8 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   }
   analytics_ = std::make_unique<TeeAnalytics>(analytics_file_.get(), recorded_);
   random_ = std::make_unique<engine::Random>(setup.seed);
-  if (scenes_dir_.empty()) engine::Log::Error("the scenes folder was not found; set ICECREAM_SCENES_DIR");
+  if (scenes_dir_.empty() && missing_folder_.empty())
+    missing_folder_ = "the scenes folder was not found; set ICECREAM_SCENES_DIR to the folder of the scene files";
   scenes_ = std::make_unique<scenefile::SceneLibrary>(scenes_dir_, *catalog_);
   ads_ = std::make_unique<ads::SimulatedNetwork>();
 

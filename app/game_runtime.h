@@ -45,6 +45,8 @@ class GameRuntime {
   engine::RecordingAnalyticsSink& recorded_events() { return recorded_; }  // every event of the run
   const std::filesystem::path& data_dir() const { return data_dir_; }
   const std::filesystem::path& scenes_dir() const { return scenes_dir_; }
+  // "" or, in one line, which folder the game needs and did not find: nothing can run without it.
+  const std::string& missing_folder() const { return missing_folder_; }
 
   std::string Load(std::string_view scene);  // "" or why it could not be loaded
   void Frame(float dt);                      // one frame of the given length
@@ -52,6 +54,7 @@ class GameRuntime {
 
  private:
   std::filesystem::path data_dir_, scenes_dir_;
+  std::string missing_folder_;
   std::unique_ptr<content::AssetCatalog> catalog_;
   std::unique_ptr<engine::AudioBackend> audio_;
   std::unique_ptr<engine::RecordingDevice> device_;

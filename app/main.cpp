@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
   setup.sound = windowed;
   setup.mute = options.mute;
   app::GameRuntime runtime(std::move(setup));
+  if (!runtime.missing_folder().empty()) {
+    std::cerr << "icecream: " << runtime.missing_folder() << "\n";
+    return 1;
+  }
 
   const std::string scene = options.scene.empty() ? kStartScene : options.scene;
   if (const std::string error = runtime.Load(scene); !error.empty()) {

@@ -1,5 +1,9 @@
 #include "platform/engine/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -108,20 +112,29 @@ FileAnalyticsSink::FileAnalyticsSink(std::filesystem::path file) : file_(std::mo
 }
 
 FileAnalyticsSink::~FileAnalyticsSink() {
-  if (out_ != nullptr) std::fclose(out_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool FileAnalyticsSink::EnsureOpen() {
-  if (out_ != nullptr) return true;
+  if (fd_ >= 0) return true;
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  out_ = std::fopen(file_.c_str(), "a");
-  if (out_ == nullptr) {
-    const std::string reason = std::error_code(errno, std::generic_category()).message();
+  fd_ = ::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  struct stat info {};
+  if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+    ::close(fd_);
+    fd_ = -1;
+    errno = EINVAL;
+  }
+  if (fd_ < 0) {
+    const std::string reason = errno == EINVAL ? "not a regular file" : std::error_code(errno, std::generic_category()).message();
     Log::Once("analytics-open:" + file_.string(), LogLevel::kError,
               "analytics: could not open " + file_.string() + ": " + reason + "; events are dropped");
+    return false;
   }
-  return out_ != nullptr;
+  char last = '\n';
+  ends_mid_line_ = info.st_size > 0 && ::pread(fd_, &last, 1, info.st_size - 1) == 1 && last != '\n';
+  return true;
 }
 
 void FileAnalyticsSink::LogEvent(std::string_view name) {
@@ -129,13 +142,24 @@ void FileAnalyticsSink::LogEvent(std::string_view name) {
   std::lock_guard lock(mutex_);
   if (!EnsureOpen()) return;  // tries again each event, in case the folder comes back
   // Stamped under the lock so the file's lines stay in time order.
-  const std::string line = "{\"time\":\"" + UtcTimestamp() + "\",\"event\":\"" + event + "\"}\n";
-  if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fflush(out_) != 0) {
-    const std::string reason = std::error_code(errno, std::generic_category()).message();
-    Log::Once("analytics-write:" + file_.string(), LogLevel::kError,
-              "analytics: could not write " + file_.string() + ": " + reason + "; events are dropped");
-    std::clearerr(out_);
+  const std::string line = std::string(ends_mid_line_ ? "\n" : "") + "{\"time\":\"" + UtcTimestamp() +
+                           "\",\"event\":\"" + event + "\"}\n";
+  struct stat before {};
+  const bool sized = ::fstat(fd_, &before) == 0;
+  ssize_t written;
+  do {
+    written = ::write(fd_, line.data(), line.size());
+  } while (written < 0 && errno == EINTR);
+  if (written == static_cast<ssize_t>(line.size())) {
+    ends_mid_line_ = false;
+    return;
   }
+  const int err = written < 0 ? errno : ENOSPC;  // a short write is a full disk (or file size limit)
+  // Take back the part that got in, so that the next line does not continue it.
+  if (written > 0 && (!sized || ::ftruncate(fd_, before.st_size) != 0)) ends_mid_line_ = true;
+  Log::Once("analytics-write:" + file_.string(), LogLevel::kError,
+            "analytics: could not write " + file_.string() + ": " +
+                std::error_code(err, std::generic_category()).message() + "; events are dropped");
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // safe to call from any thread.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -36,7 +35,9 @@ class RecordingAnalyticsSink final : public AnalyticsSink {
 };
 
 // Appends one JSON line per event to a file: {"time":"2026-12-22T19:30:07.123Z","event":"..."}.
-// A file that can't be written is logged once and the events are dropped; the game goes on.
+// A line is written whole or not at all (a full disk takes back what part of it got in), so
+// every line of the file parses. A file that can't be written is logged once and the events
+// are dropped; the game goes on.
 class FileAnalyticsSink final : public AnalyticsSink {
  public:
   explicit FileAnalyticsSink(std::filesystem::path file);  // opens file for appending, creating its folder
@@ -44,7 +45,7 @@ class FileAnalyticsSink final : public AnalyticsSink {
   FileAnalyticsSink(const FileAnalyticsSink&) = delete;
   FileAnalyticsSink& operator=(const FileAnalyticsSink&) = delete;
 
-  void LogEvent(std::string_view name) override;  // appends and flushes one line
+  void LogEvent(std::string_view name) override;  // appends one line with one write
   const std::filesystem::path& File() const { return file_; }  // the file written to
 
  private:
@@ -52,7 +53,8 @@ class FileAnalyticsSink final : public AnalyticsSink {
 
   const std::filesystem::path file_;
   std::mutex mutex_;
-  std::FILE* out_ = nullptr;
+  int fd_ = -1;  // read too, to see how the file ends
+  bool ends_mid_line_ = false;  // an earlier run was cut off inside a line: start on a new one
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "platform/engine/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <time.h>
 
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -175,6 +177,42 @@ TEST_F(AnalyticsTest, UnwritableFileIsReportedOnceAndNeverStopsTheGame) {
   fs::remove(file);
   sink.LogEvent("back_again");
   EXPECT_EQ(Lines(file).size(), 1u) << "once the path is usable, events are written again";
+}
+
+// A disk that fills in the middle of a line: the file size limit stands in for it, cutting
+// the write short. Neither that line's part nor a line left torn by an earlier run may glue
+// itself to the next event.
+TEST_F(AnalyticsTest, ALineIsWrittenWholeOrNotAtAll) {
+  const fs::path file = dir_ / "events.jsonl";
+  {
+    std::ofstream torn(file, std::ios::binary);
+    torn << "{\"time\":\"2026-12-22T19:30:07.123Z\",\"ev";  // a run killed mid-line
+  }
+  FileAnalyticsSink sink(file);
+  sink.LogEvent("first");
+  const auto size = static_cast<rlim_t>(fs::file_size(file));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = saved;
+  tight.rlim_cur = size + 20;  // room for part of the next line only
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  sink.LogEvent("cut_short");
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(static_cast<rlim_t>(fs::file_size(file)), size) << "the part that got in was taken back";
+  EXPECT_EQ(Log::Drain().size(), 1u);
+  sink.LogEvent("after");
+
+  const std::vector<std::string> lines = Lines(file);
+  ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+  std::vector<std::string> events;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const auto j = nlohmann::json::parse(lines[i], nullptr, false);
+    ASSERT_TRUE(j.is_object()) << lines[i];
+    events.push_back(j.value("event", ""));
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"first", "after"}));
 }
 
 TEST(RecordingAnalyticsSinkTest, DrainReturnsEventsInOrderAndForgetsThem) {
