@@ -32,7 +32,7 @@ void ReadSprite(const Value& v, GameObject& o, const Where& at, SceneContext& ct
     return;
   }
   if (!IsObject(v, "a sprite id or {\"id\", \"color\", ...}", at, ctx)) return;
-  const Fields f(v, {"id", "color", "order", "size", "flip_x", "flip_y", "enabled"}, at, ctx);
+  const Fields f(v, {"id", "color", "order", "size", "flip_x", "flip_y", "enabled", "mask", "masked"}, at, ctx);
   if (ReadKey(f, "id", id, at, ctx)) s.sprite = id.id;
   ReadKey(f, "color", s.color, at, ctx);
   ReadKey(f, "order", s.sorting_order, at, ctx);
@@ -43,6 +43,8 @@ void ReadSprite(const Value& v, GameObject& o, const Where& at, SceneContext& ct
   ReadKey(f, "flip_x", s.flip_x, at, ctx);
   ReadKey(f, "flip_y", s.flip_y, at, ctx);
   ReadKey(f, "enabled", s.enabled, at, ctx);
+  ReadKey(f, "mask", s.mask, at, ctx);
+  ReadKey(f, "masked", s.masked, at, ctx);
 }
 
 void ReadCollider(const Value& v, GameObject& o, const Where& at, SceneContext& ctx) {

@@ -46,12 +46,13 @@ void Renderer::Collect(const engine::World& world) {
   world_items_.clear();
   screen_items_.clear();
   particles_.clear();
+  masks_.clear();
   uint32_t sequence = 0;
   for (const GameObject* live : world.live_lists().all) {
     const GameObject& o = *live;
     ++sequence;
     if (const auto* s = o.sprite(); s && s->enabled && !s->sprite.empty())
-      world_items_.push_back({s->sorting_order, sequence, Kind::kSprite, &o});
+      s->mask ? masks_.push_back(&o) : world_items_.push_back({s->sorting_order, sequence, Kind::kSprite, &o});
     if (const auto* t = o.Get<engine::Text>(); t && t->enabled && !t->text.empty())
       (t->screen ? screen_items_ : world_items_)
           .push_back({t->sorting_order, sequence, t->screen ? Kind::kScreenText : Kind::kWorldText, &o});
@@ -95,6 +96,27 @@ void Renderer::Draw(const engine::World& world, SDL_Rect view) {
   atlas_.EndFrame();
 }
 
+void Renderer::FindHoles(const GameObject& o, const engine::SpriteRenderer& s) {
+  holes_.clear();
+  if (!s.masked || masks_.empty()) return;
+  const engine::Rect bounds = s.WorldBounds();
+  const engine::Vec2 size = s.DrawnSize();
+  const engine::Vec3 scale = o.lossy_scale();
+  if (size.x <= 0 || size.y <= 0 || scale.x == 0 || scale.y == 0) return;
+  for (const GameObject* m : masks_) {
+    const engine::Rect r = m->sprite()->WorldBounds();
+    if (r.max.x <= bounds.min.x || r.min.x >= bounds.max.x || r.max.y <= bounds.min.y || r.min.y >= bounds.max.y) continue;
+    // The mask's centre and size in the sprite's own box; a turn of the sprite moves the centre
+    // with it, which is what a bite needs.
+    const engine::Vec3 centre = o.InverseTransformPoint({(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2, 0});
+    SpriteHole hole{m->sprite()->sprite, centre.x / size.x + 0.5f, 0.5f - centre.y / size.y,
+                    (r.max.x - r.min.x) / std::abs(scale.x) / size.x, (r.max.y - r.min.y) / std::abs(scale.y) / size.y};
+    if (s.flip_x) hole.x = 1 - hole.x;  // the picture is mirrored on screen, so is the hole in it
+    if (s.flip_y) hole.y = 1 - hole.y;
+    holes_.push_back(hole);
+  }
+}
+
 void Renderer::DrawItem(const Item& item) {
   const GameObject& o = *item.object;
   switch (item.kind) {
@@ -103,7 +125,9 @@ void Renderer::DrawItem(const Item& item) {
       UvRect uv;
       if (s.flip_x) std::swap(uv.u0, uv.u1);
       if (s.flip_y) std::swap(uv.v0, uv.v1);
-      quads_.Draw(atlas_.Sprite(s.sprite), QuadOf(o, s.DrawnSize(), {}, view_), ToSdl(s.color), uv);
+      FindHoles(o, s);
+      SDL_Texture* t = holes_.empty() ? atlas_.Sprite(s.sprite) : atlas_.Sprite(s.sprite, holes_);
+      quads_.Draw(t, QuadOf(o, s.DrawnSize(), {}, view_), ToSdl(s.color), uv);
       ++stats_.sprites;
       return;
     }

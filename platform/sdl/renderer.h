@@ -1,6 +1,7 @@
 // Draws a world as its main camera sees it: the camera's background, sprites and world texts by
 // sorting order (ties in hierarchy order), sparkles of playing particle systems, then the screen
-// layer (images with their fill, pictures, texts) above everything.
+// layer (images with their fill, pictures, texts) above everything. Mask sprites are not drawn:
+// they cut holes in the masked sprites they lie over.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class Renderer {
   void DrawItem(const Item& item);
   void DrawText(const engine::GameObject& o, const engine::Text& text);
   void DrawSparkles(const engine::GameObject& o, const engine::ParticleSystem& ps);
+  // The masks lying over a masked sprite, as holes in its picture (into holes_).
+  void FindHoles(const engine::GameObject& o, const engine::SpriteRenderer& s);
 
   SDL_Renderer* renderer_;
   SpriteAtlas& atlas_;
@@ -50,6 +53,8 @@ class Renderer {
   ViewTransform view_;
   std::vector<Item> world_items_, screen_items_;
   std::vector<const engine::GameObject*> particles_;
+  std::vector<const engine::GameObject*> masks_;
+  std::vector<SpriteHole> holes_;
   RenderStats stats_;
 };
 

@@ -44,6 +44,7 @@ void SpriteAtlas::SetPixelsPerUnit(float view_ppu) {
   if (step == texture_ppu_) return;
   texture_ppu_ = step;
   sprites_.clear();
+  holed_.clear();
   missing_.clear();
 }
 
@@ -85,6 +86,26 @@ SDL_Texture* SpriteAtlas::Sprite(engine::Name id) {
     return Placeholder();
   }
   sprites_[id].reset(texture);
+  return texture;
+}
+
+SDL_Texture* SpriteAtlas::Sprite(engine::Name id, std::span<const SpriteHole> holes) {
+  if (holes.empty()) return Sprite(id);
+  const std::string key = HolesKey(id, holes);
+  if (auto it = holed_.find(key); it != holed_.end()) {
+    it->second.last_used = frame_;
+    return it->second.texture.get();
+  }
+  const content::SpriteEntry* entry = catalog_.Sprite(id);
+  if (!entry) return Sprite(id);  // the placeholder, reported there
+  const float ppu = std::min(texture_ppu_, static_cast<float>(kMaxTextureSide) / std::max(entry->size.x, entry->size.y));
+  bool complete = true;
+  SurfacePtr painted = PaintSprite(*entry, ppu, fonts_, &complete);
+  if (!painted) return Sprite(id);
+  CutHoles(painted.get(), holes, catalog_, fonts_, ppu);
+  SDL_Texture* texture = Upload(painted.get());
+  if (!texture) return Sprite(id);
+  holed_[key] = {TexturePtr(texture), frame_};
   return texture;
 }
 
@@ -159,6 +180,7 @@ void SpriteAtlas::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.last_used > kTextFrames; });
+  std::erase_if(holed_, [this](const auto& kv) { return frame_ - kv.second.last_used > kTextFrames; });
 }
 
 }  // namespace sdl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "platform/engine/name.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/sdl_ptr.h"
+#include "platform/sdl/sprite_holes.h"
 
 namespace sdl {
 
@@ -35,6 +37,8 @@ class SpriteAtlas {
   float texture_pixels_per_unit() const { return texture_ppu_; }
 
   SDL_Texture* Sprite(engine::Name id);  // a visible placeholder (logged once) when unknown or unpaintable
+  // The sprite with holes through it; kept while it is drawn, so a bite costs one painting.
+  SDL_Texture* Sprite(engine::Name id, std::span<const SpriteHole> holes);
   SDL_Texture* White();                  // one white pixel: plain coloured rectangles
   SDL_Texture* Sparkle();                // a soft four-pointed star for particles
   // White text with lines about line_px tall; kept until it has gone unused for a few seconds.
@@ -63,6 +67,11 @@ class SpriteAtlas {
     uint64_t last_used = 0;
   };
   std::unordered_map<std::string, CachedText> texts_;
+  struct CachedHoled {
+    TexturePtr texture;
+    uint64_t last_used = 0;
+  };
+  std::unordered_map<std::string, CachedHoled> holed_;
   std::string key_;  // reused for lookups, so a frame of unchanged texts allocates nothing
   uint64_t frame_ = 0;
 };

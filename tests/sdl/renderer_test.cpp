@@ -113,6 +113,31 @@ TEST_F(RenderTest, SpriteSizeOverridesTheCatalogSize) {
   EXPECT_TRUE(ColorNear(At({0, 0.7f}), kBackground));
 }
 
+TEST_F(RenderTest, AMaskCutsAHoleThroughMaskedSpritesOnlyAndDrawsNothingItself) {
+  content::SpriteEntry disc = Square(kWhite, {1, 1});
+  disc.shape = content::Shape::kCircle;
+  catalog.AddSprite("disc", disc);
+  engine::GameObject& cone = Sprite("blue", {0, 0, 0}, 5);  // x and y -1..1
+  cone.sprite()->masked = true;
+  engine::GameObject& table = Sprite("red", {0, -2, 0}, 1);  // under the bite too, but not masked
+  engine::GameObject& bite = Sprite("disc", {0.5f, 0, 0}, 9);
+  bite.sprite()->mask = true;
+  bite.SetLocalScale({1.2f, 1.2f, 1});
+  table.sprite()->size = Vec2{2, 6};  // reaches y -5..1, behind the cone
+  EXPECT_TRUE(ColorNear(At({0.5f, 0}), kRed)) << "the bite shows what is behind the cone";
+  EXPECT_TRUE(ColorNear(At({-0.6f, 0.6f}), kBlue)) << "the rest of the cone is whole";
+  bite.SetLocalPosition({0.5f, -2.5f, 0});
+  EXPECT_TRUE(ColorNear(At({0.5f, -2.5f}), kRed)) << "a sprite that is not masked keeps everything";
+  EXPECT_TRUE(ColorNear(At({0.5f, 0}), kBlue)) << "the hole goes with the mask";
+
+  // A scaled, flipped sprite: the hole still lands where the mask is on screen.
+  bite.SetLocalPosition({-0.7f, 0.7f, 0});
+  cone.SetLocalScale({2, 2, 1});
+  cone.sprite()->flip_x = true;
+  EXPECT_TRUE(ColorNear(At({-0.7f, 0.7f}), kRed));
+  EXPECT_TRUE(ColorNear(At({0.7f, 0.7f}), kBlue));
+}
+
 TEST_F(RenderTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
   engine::GameObject& parent = world.Create("parent");
   engine::GameObject& hidden = Sprite("red", {-3, 0, 0});
