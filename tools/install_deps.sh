@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-comic-neue fonts-dejavu-core
-  espeak-ng sox
+  festival festvox-us-slt-hts espeak-ng sox
 )
 
 missing=()

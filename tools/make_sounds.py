@@ -3,8 +3,9 @@
 
     make_sounds.py MANIFEST OUT_DIR
 
-Spoken cues come from espeak-ng, effects from sox; every file is a 44.1 kHz mono 16-bit WAV
-named after its id. OUT_DIR/index.json records each file and its measured length, which the
+Spoken cues come from Festival's HTS voice (every phrase of a run in one Festival session, so it
+takes a second or two), or from espeak-ng when that voice is missing; effects come from sox.
+Every file is a 44.1 kHz mono 16-bit WAV named after its id. OUT_DIR/index.json records each file and its measured length, which the
 game reads for its timings. A cue whose recipe has not changed since the last run is kept.
 A missing tool or a broken entry prints one line and is skipped: the build never fails here,
 the game just runs with the sounds it has.
@@ -20,7 +21,13 @@ import tempfile
 import wave
 
 RATE = ["-r", "44100", "-c", "1", "-b", "16"]
-RECIPE_VERSION = "3"  # bump when a recipe below changes, so every cue is made again
+RECIPE_VERSION = "4"  # bump when a recipe below changes, so every cue is made again
+
+# The natural voice, tuned for small children: a little higher and a little slower than she
+# speaks by herself. Pitch in cents, tempo as a factor of her own pace.
+FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts"
+FESTIVAL_PITCH_CENTS = 200
+FESTIVAL_TEMPO = 0.88
 
 NOTES = {"C3": 130.81, "F3": 174.61, "G3": 196.0, "G4": 392.0, "B4": 493.88, "C5": 523.25, "D5": 587.33,
          "E5": 659.25, "F5": 698.46, "G5": 783.99, "A5": 880.0, "B5": 987.77, "C6": 1046.5, "E6": 1318.5,
@@ -131,14 +138,51 @@ def make_effect(name, out, tmp):
         raise ValueError("unknown effect \"%s\"" % name)
 
 
-def make_voice(entry, out, tmp):
-    raw = os.path.join(tmp, "voice.wav")
-    subprocess.run(["espeak-ng", "-v", str(entry.get("voice", "en+f3")), "-p", str(entry.get("pitch", 60)),
-                    "-s", str(entry.get("speed", 150)), "-w", raw, entry["say"]], check=True, capture_output=True)
+def festival_available():
+    """Whether Festival runs and has the HTS voice (Debian: festival, festvox-us-slt-hts)."""
+    if shutil.which("festival") is None:
+        return False
+    try:
+        probe = subprocess.run(["festival", "--pipe"], input="(%s)\n" % FESTIVAL_VOICE, capture_output=True,
+                               text=True, timeout=30)
+    except (OSError, subprocess.SubprocessError):
+        return False
+    return probe.returncode == 0 and "SIOD ERROR" not in probe.stderr + probe.stdout
+
+
+def scheme_text(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def festival_batch(phrases, folder):
+    """Speaks every (id, text) in one Festival session into folder/<id>.wav; returns the ids made."""
+    lines = ["(%s)" % FESTIVAL_VOICE]
+    for sound_id, text in phrases:
+        wav = os.path.join(folder, sound_id + ".wav")
+        lines.append("(set! u (Utterance Text %s)) (utt.synth u) (utt.save.wave u %s 'riff)"
+                     % (scheme_text(text), scheme_text(wav)))
+    script = os.path.join(folder, "speak.scm")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    try:
+        subprocess.run(["festival", "-b", script], capture_output=True, timeout=600)
+    except (OSError, subprocess.SubprocessError) as e:
+        print("make_sounds: festival failed (%s): espeak-ng speaks instead" % e)
+    return {i for i, _ in phrases if os.path.exists(os.path.join(folder, i + ".wav"))}
+
+
+def make_voice(entry, out, tmp, spoken=None):
+    """spoken: the phrase already made by Festival, or None for espeak-ng."""
+    if spoken:
+        raw, shape = spoken, ["pitch", str(FESTIVAL_PITCH_CENTS), "tempo", "-s", str(FESTIVAL_TEMPO)]
+    else:
+        raw, shape = os.path.join(tmp, "voice.wav"), []
+        subprocess.run(["espeak-ng", "-v", str(entry.get("voice", "en+f3")), "-p", str(entry.get("pitch", 60)),
+                        "-s", str(entry.get("speed", 150)), "-w", raw, entry["say"]], check=True, capture_output=True)
     if shutil.which("sox"):
         # Same format as the effects, silence trimmed at both ends so the timing is the word itself.
-        sox(raw, *RATE, out, "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
-            "norm", "-1")
+        sox(raw, *RATE, out, *shape, "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
+            "reverse", "norm", "-1")
     else:
         shutil.copyfile(raw, out)
 
@@ -148,8 +192,10 @@ def seconds_of(path):
         return round(w.getnframes() / float(w.getframerate()), 4)
 
 
-def recipe_of(entry):
-    return hashlib.sha1((RECIPE_VERSION + json.dumps(entry, sort_keys=True)).encode()).hexdigest()[:16]
+def recipe_of(entry, voice=""):
+    """voice names the speaker, so that a cue is made again when the better voice appears."""
+    text = RECIPE_VERSION + voice + json.dumps(entry, sort_keys=True)
+    return hashlib.sha1(text.encode()).hexdigest()[:16]
 
 
 def main(argv):
@@ -172,46 +218,74 @@ def main(argv):
         old_index = {}
 
     have_sox, have_espeak = shutil.which("sox") is not None, shutil.which("espeak-ng") is not None
+    have_festival = have_sox and festival_available()
     missing = [tool for tool, have in (("sox", have_sox), ("espeak-ng", have_espeak)) if not have]
-    if missing:
+    if missing and not (have_festival and missing == ["espeak-ng"]):
         print("make_sounds: %s not found (apt-get install %s): the game runs without %s" %
               (" and ".join(missing), " ".join(missing),
                "sounds" if not have_sox else "spoken words"))
+    if not have_festival:
+        print("make_sounds: Festival's HTS voice not found (apt-get install festival festvox-us-slt-hts): "
+              "espeak-ng speaks instead")
+    voice = "festival" if have_festival else "espeak-ng"
+
+    entries = [(i, e) for i, e in (manifest.items() if isinstance(manifest, dict) else [])
+               if re.fullmatch(r"[A-Za-z0-9_-]+", i) and isinstance(e, dict)]  # the game's loader names the rest
+    def recipe_for(entry):
+        return recipe_of(entry, voice if "say" in entry else "")
+    def is_current(sound_id, entry):
+        old = old_index.get(sound_id, {})
+        return old.get("recipe") == recipe_for(entry) and os.path.exists(os.path.join(out_dir, sound_id + ".wav"))
 
     index, made = {}, 0
-    for sound_id, entry in (manifest.items() if isinstance(manifest, dict) else []):
-        if not re.fullmatch(r"[A-Za-z0-9_-]+", sound_id) or not isinstance(entry, dict):
-            continue  # the game's own loader names these problems with their line
-        speaks = "say" in entry
-        if (speaks and not have_espeak) or (not speaks and not have_sox):
-            continue
-        name, recipe = sound_id + ".wav", recipe_of(entry)
-        out = os.path.join(out_dir, name)
-        old = old_index.get(sound_id, {})
-        if old.get("recipe") == recipe and os.path.exists(out):
-            index[sound_id] = old
-            continue
-        with tempfile.TemporaryDirectory() as tmp:
-            partial = os.path.join(tmp, "out.wav")
-            try:
-                if speaks:
-                    make_voice(entry, partial, tmp)
-                else:
-                    make_effect(str(entry.get("effect")), partial, tmp)
-                os.replace(partial, out) if os.stat(partial).st_dev == os.stat(out_dir).st_dev else shutil.move(partial, out)
-            except (subprocess.CalledProcessError, ValueError, OSError) as e:
-                detail = e.stderr.decode(errors="replace").strip() if isinstance(e, subprocess.CalledProcessError) else e
-                print("make_sounds: %s: %s (skipped)" % (sound_id, detail))
-                continue
-        index[sound_id] = {"file": name, "seconds": seconds_of(out), "recipe": recipe}
-        made += 1
+    with tempfile.TemporaryDirectory() as spoken_dir:
+        spoken = set()
+        if have_festival:
+            spoken = festival_batch([(i, str(e["say"])) for i, e in entries
+                                     if "say" in e and not is_current(i, e)], spoken_dir)
+        for sound_id, entry in entries:
+            # A phrase Festival could not say is made by espeak-ng, and recorded as such.
+            fallback = "say" in entry and have_festival and sound_id not in spoken and not is_current(sound_id, entry)
+            recipe = recipe_of(entry, "espeak-ng") if fallback else recipe_for(entry)
+            made += make_one(sound_id, entry, out_dir, old_index, index, recipe,
+                             os.path.join(spoken_dir, sound_id + ".wav") if sound_id in spoken else None,
+                             have_sox, have_espeak)
 
     with open(index_path + ".tmp", "w", encoding="utf-8") as f:
         json.dump(index, f, indent=1, sort_keys=True)
         f.write("\n")
     os.replace(index_path + ".tmp", index_path)
-    print("make_sounds: %d cues ready in %s (%d made now)" % (len(index), out_dir, made))
+    print("make_sounds: %d cues ready in %s (%d made now, voice: %s)" % (len(index), out_dir, made, voice))
     return 0
+
+
+def make_one(sound_id, entry, out_dir, old_index, index, recipe, spoken, have_sox, have_espeak):
+    """Makes one cue unless it is current; records it in index; returns 1 when it was made."""
+    speaks = "say" in entry
+    if not have_sox and not (speaks and have_espeak):
+        return 0
+    if speaks and not spoken and not have_espeak:
+        return 0
+    name = sound_id + ".wav"
+    out = os.path.join(out_dir, name)
+    old = old_index.get(sound_id, {})
+    if old.get("recipe") == recipe and os.path.exists(out):
+        index[sound_id] = old
+        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        partial = os.path.join(tmp, "out.wav")
+        try:
+            if speaks:
+                make_voice(entry, partial, tmp, spoken)
+            else:
+                make_effect(str(entry.get("effect")), partial, tmp)
+            os.replace(partial, out) if os.stat(partial).st_dev == os.stat(out_dir).st_dev else shutil.move(partial, out)
+        except (subprocess.CalledProcessError, ValueError, OSError) as e:
+            detail = e.stderr.decode(errors="replace").strip() if isinstance(e, subprocess.CalledProcessError) else e
+            print("make_sounds: %s: %s (skipped)" % (sound_id, detail))
+            return 0
+    index[sound_id] = {"file": name, "seconds": seconds_of(out), "recipe": recipe}
+    return 1
 
 
 if __name__ == "__main__":
