@@ -3,11 +3,18 @@
 #include <csignal>
 #include <cmath>
 
+#include <unistd.h>
+
 namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+// The first signal ends the run after the frame under way; a second one ends it at once, in case
+// that frame never ends.
+void OnSignal(int signal) {
+  if (g_stop) _exit(128 + signal);
+  g_stop = 1;
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "app/game_runtime.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/storm.h"
 #include "app/walkthrough.h"
 #include "platform/engine/log.h"
 #include "platform/sdl/offscreen_view.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
-  const bool scripted = options.drive || options.autoplay || !options.walkthrough.empty();
+  const bool scripted = options.drive || options.autoplay || !options.walkthrough.empty() || options.storm;
   const bool windowed = options.drive ? options.window : !options.headless && !scripted;
   if (windowed) {
     std::string why;
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
     runtime.FixedFrames(1);  // the first scene is live and its first frame ran
     if (options.drive && windowed) return app::RunDriveInWindow(runtime, session, std::cin, std::cout);
     if (options.drive) return app::RunDrive(session, std::cin, std::cout);
+    if (options.storm) {
+      app::StormSettings storm;
+      storm.touches = *options.storm;
+      storm.seed = options.seed ? *options.seed : 1;
+      storm.walkthroughs = runtime.scenes_dir() / "walkthroughs" / "autoplay.txt";
+      return app::RunStorm(runtime, session, storm, std::cout);
+    }
     if (options.autoplay) return app::RunAutoplay(session, runtime.scenes_dir() / "walkthroughs" / "autoplay.txt", std::cout);
     const app::WalkthroughResult r = app::RunWalkthrough(session, options.walkthrough, std::cout);
     std::cout << (r.passed ? "passed: " : "FAILED: ") << options.walkthrough.string() << " (" << r.commands

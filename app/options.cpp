@@ -42,6 +42,8 @@ Options:
   --window            with --drive: also show the window
   --autoplay          play the whole game by itself and report each scene and mode
   --walkthrough FILE  play one walkthrough file and report whether it passed
+  --storm N           a touch storm: N random touches mixed with the walkthroughs' steps, then
+                      the walkthroughs once more to show the game can still be finished
   --help              show this text
 )";
 }
@@ -109,6 +111,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!take_value(v) || !ParseSeconds(v, s) || s <= 0 || s > 1e9)
         return fail("--seconds needs a number of seconds above 0, not '" + v + "'");
       o.seconds = s;
+    } else if (arg == "--storm") {
+      int64_t n = 0;
+      if (!take_value(v) || !ParseInt(v, n) || n <= 0 || n > 1'000'000'000)
+        return fail("--storm needs a number of touches from 1 to 1000000000, not '" + v + "'");
+      o.storm = n;
     } else if (arg == "--seed") {
       int64_t n = 0;
       if (!take_value(v) || !ParseInt(v, n) || n < 0 || n > UINT32_MAX)
@@ -120,6 +127,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.window && !o.drive) return fail("--window goes with --drive");
   if (o.drive && o.autoplay) return fail("--drive and --autoplay cannot be used together");
+  if (o.storm && (o.drive || o.autoplay || !o.walkthrough.empty()))
+    return fail("--storm plays by itself: not with --drive, --autoplay or --walkthrough");
   return parsed;
 }
 

@@ -22,6 +22,7 @@ struct Options {
   bool window = false;                 // with --drive: show the window too
   bool autoplay = false;               // play the whole game with the walkthroughs
   std::filesystem::path walkthrough;   // play one walkthrough file and report
+  std::optional<int64_t> storm;        // this many random touches among the walkthroughs' steps
   bool help = false;
 };
 

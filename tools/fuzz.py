@@ -295,7 +295,9 @@ def make_command_mutant(rng, pool):
     base = json.loads(json.dumps(rng.choice(pool)))
     if rng.random() < 0.15:
         data, kind = text_mutation(rng, json.dumps(base))
-        return data.replace(b"\n", b" "), kind
+        data = data.replace(b"\n", b" ").replace(b"\r", b" ")
+        # A blank line is no command (the game skips it): it would wait for an answer forever.
+        return (data if data.strip(b" \t") else b"{}"), kind
     kinds = ["drop", "type", "number", "number", "name", "key", "deep"]
     note = mutate_value(rng, {"c": base}, kinds) if rng.random() < 0.9 else "as is"
     return render(rng, base), note
