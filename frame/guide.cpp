@@ -58,7 +58,12 @@ void Guide::Enter(int index) {
   ShowHints();
   ApplyBlocks();
   quiet_since_ = world().time();
-  say_at_ = (SayOnStart && !done()) ? world().time() + SayDelay : -1;
+  if (SayOnStart && !done()) {
+    const float after = Steps[current_].SayAfter;
+    say_at_ = world().time() + (after >= 0 ? after : SayDelay);
+  } else {
+    say_at_ = -1;
+  }
   if (!done()) {
     if (engine::GameObject* hint = Steps[current_].Hint.get()) hint->SetActive(true);
   }
@@ -168,6 +173,7 @@ ENGINE_DEFINE_RECORD(GuideStep, r) {
   r.Field("Hint", &GuideStep::Hint);
   r.Field("Touch", &GuideStep::Touch);
   r.Field("Say", &GuideStep::Say);
+  r.Field("SayAfter", &GuideStep::SayAfter);
   r.Field("UntilShown", &GuideStep::UntilShown);
   r.Field("UntilHidden", &GuideStep::UntilHidden);
   r.Field("UntilUntouchable", &GuideStep::UntilUntouchable);

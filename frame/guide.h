@@ -21,8 +21,9 @@
 //   switches itself off). Ending a later step ends those before it.
 // - `KeepHidden` lists hints the mode's code shows that belong to no step (a hint on every
 //   fruit of a rack, when the guide points at one).
-// - `Say` is spoken when the step comes (after SayDelay) and, with a wiggle of the hint, after
-//   every IdleSeconds without a touch.
+// - `Say` is spoken when the step comes (after SayDelay, or the step's own SayAfter, so that it
+//   follows the mode's own words) and, with a wiggle of the hint, after every IdleSeconds
+//   without a touch.
 #pragma once
 
 #include <string>
@@ -39,6 +40,7 @@ struct GuideStep {
   engine::ObjectRef Hint;                 // drawn only while this step is the current one
   std::vector<engine::ObjectRef> Touch;   // blocked until this step comes
   engine::SoundRef Say;                   // the spoken instruction; empty says nothing
+  float SayAfter = -1;                    // seconds before it is said; negative: the guide's SayDelay
   // What ends the step by itself (see above).
   engine::ObjectRef UntilShown, UntilHidden, UntilUntouchable, UntilReady, UntilUsed;
   std::vector<engine::ObjectRef> UntilAnyShown, UntilAllHidden;
