@@ -39,6 +39,11 @@ struct SpriteEntry {
   float font_size = 0.6f;                  // world units of line height
 
   std::vector<SpriteEntry> layers;         // kLayers: drawn first to last
+
+  // Any kind: only the part inside this polygon (-0.5..0.5, y up) is kept, a piece of the whole
+  // picture; cut_color, when given, colours a band along the cut edges (the flesh of a fruit).
+  std::vector<engine::Vec2> cut;
+  std::optional<engine::Color> cut_color;
 };
 
 }  // namespace content

@@ -22,7 +22,7 @@ constexpr std::array<std::pair<std::string_view, Shape>, 6> kShapes = {{{"rounde
 
 const std::set<std::string, std::less<>>& KnownKeys() {
   static const std::set<std::string, std::less<>> keys = {
-      "emoji",  "shape",  "text",  "layers", "svg", "recolor", "size",       "offset",     "color", "outline",
+      "emoji",  "shape",  "text",  "layers", "svg", "recolor", "cut", "cut_color", "size",       "offset",     "color", "outline",
       "outline_width", "corner", "points", "inner", "font_size", "comment"};
   return keys;
 }
@@ -161,6 +161,20 @@ bool ReadSpriteEntry(const json& value, SpriteEntry* out, std::vector<std::strin
     problems->push_back("needs exactly one of \"svg\", \"emoji\", \"shape\", \"text\" or \"layers\"");
     return false;
   }
+  if (value.contains("cut")) {
+    const json& cut = value["cut"];
+    std::vector<engine::Vec2> points;
+    for (const json& p : cut.is_array() ? cut : json::array()) {
+      engine::Vec2 v;
+      if (!ReadPair(p, &v)) break;
+      points.push_back(v);
+    }
+    if (!cut.is_array() || points.size() < 3 || points.size() != cut.size())
+      problems->push_back("\"cut\" must be at least three [x, y] corners inside -0.5..0.5 (the whole picture is drawn)");
+    else
+      out->cut = std::move(points);
+  }
+  ReadColorKey(value, "cut_color", &out->cut_color, problems);
   // A wrong colour or number is reported and left at its default: the sprite still draws.
   std::optional<engine::Color> color;
   ReadColorKey(value, "color", &color, problems);

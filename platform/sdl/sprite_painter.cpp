@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/piece_cutter.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/shape_painter.h"
 #include "platform/sdl/svg_raster.h"
@@ -88,6 +89,7 @@ SurfacePtr PaintSprite(const SpriteEntry& entry, float ppu, Fonts& fonts, bool* 
   SurfacePtr s = NewSurface(w, h);
   if (!s) return nullptr;
   Paint(entry, s.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, ppu, fonts, complete);
+  if (!entry.cut.empty()) CutPiece(s.get(), entry.cut, entry.cut_color);
   return s;
 }
 

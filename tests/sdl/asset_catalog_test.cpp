@@ -104,6 +104,7 @@ TEST_F(AssetCatalogTest, BadEntriesAreReportedWithTheirLine) {
       {R"({"svg": "art/bowl.png"})", "\"svg\" must name a drawing inside the assets folder", false},
       {R"({"svg": "art/missing.svg", "size": [2, 1]})", "cannot open the drawing ", true, "/art/missing.svg (a placeholder"},
       {R"({"svg": "fine.svg", "recolor": {"#ff8fb8": "blue"}})", "\"recolor\" pairs are", true},
+      {R"({"emoji": "🍓", "cut": [[0, 0], [0.5, 0]]})", "\"cut\" must be at least three", true},
       {R"({"svg": "not_svg.svg"})", "the drawing ", true, "not_svg.svg is not an SVG file"},
   };
   dir.Write("not_svg.svg", "just words");

@@ -138,6 +138,18 @@ TEST_F(RenderTest, AMaskCutsAHoleThroughMaskedSpritesOnlyAndDrawsNothingItself) 
   EXPECT_TRUE(ColorNear(At({0.7f, 0.7f}), kBlue));
 }
 
+TEST_F(RenderTest, APieceKeepsOnlyItsPartOfThePictureWithFleshAlongTheCut) {
+  content::SpriteEntry left_half = Square(kRed, {4, 4});  // x and y -2..2
+  left_half.cut = {{-0.5f, 0.5f}, {0, 0.5f}, {0, -0.5f}, {-0.5f, -0.5f}};
+  left_half.cut_color = kBlue;
+  catalog.AddSprite("left_half", left_half);
+  Sprite("left_half", {0, 0, 0});
+  EXPECT_TRUE(ColorNear(At({-1.2f, 0}), kRed));
+  EXPECT_TRUE(ColorNear(At({-0.1f, 0}), kBlue, 40)) << "the cut shows the flesh";
+  EXPECT_TRUE(ColorNear(At({-1.95f, 1.95f}), kRed)) << "the border of the box is no cut";
+  EXPECT_TRUE(ColorNear(At({0.6f, 0}), kBackground)) << "the other half is gone";
+}
+
 TEST_F(RenderTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
   engine::GameObject& parent = world.Create("parent");
   engine::GameObject& hidden = Sprite("red", {-3, 0, 0});
