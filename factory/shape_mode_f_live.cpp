@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cake/saved_cake_choices.h"
 #include "factory/bowl_mode_steps.h"
 #include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
@@ -52,8 +53,9 @@ using engine::Ease;
 int CurrentShape(engine::World& world) {
   const int chosen = IceCreamMaking_F_Live::CurrentShapeSelected_IceCream;
   if (chosen != 0) return chosen;
-  // No shape chosen in this run (the class-wide value starts at 0): the saved key is 0-based.
-  return world.prefs().GetInt("CurrentShapeSelected_IceCream") + 1;
+  // No shape chosen in this run (the class-wide value starts at 0): the saved key is 0-based,
+  // read as the cake modes read it, so a damaged save gives the same round tin everywhere.
+  return SavedCakeShape(world) + 1;
 }
 
 void ShapeMode_F_Live::OnStart() {

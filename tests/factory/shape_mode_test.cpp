@@ -122,6 +122,13 @@ TEST_F(Shaping, WithNoShapeChosenInThisRunTheSavedShapeIsUsed) {
   EXPECT_EQ(Mixtures(), (std::vector<std::string>{"scene_Pan2", "scene_Pan3", "star_2"}));
 }
 
+TEST_F(Shaping, ASavedShapeThatIsNoneOfTheThreeGivesTheRoundTinAsTheCakeModesDo) {
+  prefs.SetInt("CurrentShapeSelected_IceCream", 7);
+  Build();
+  EXPECT_EQ(SpriteOf(pan_parts[0]), "pan_round");
+  EXPECT_EQ(Mixtures(), (std::vector<std::string>{"round_2", "scene_Pan3", "scene_Pan4"}));
+}
+
 TEST_F(Shaping, AShapeOutsideTheThreeIsLoggedAndOnlyItsDrawingIsSkipped) {
   IceCreamMaking_F_Live::CurrentShapeSelected_IceCream = 4;
   engine::Log::Drain();
