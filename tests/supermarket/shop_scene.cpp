@@ -55,6 +55,13 @@ void ShopScene::ReachShelves() {
   Cues();
 }
 
+void ShopScene::ShowMode(int index) {
+  Object("Camera").SetPosition({kModesX, 0, -10});
+  Do({{"cmd", "call"}, {"object", "Supermarket"}, {"method", "ShowMode"}, {"arg", index}});
+  Do({{"cmd", "step"}, {"frames", 2}});
+  Cues();
+}
+
 std::string ShopScene::Shelf(const std::string& product) const {
   const char* rack2[] = {"Waffle", "Peanuts", "Coconut", "Lemon", "IceCube", "Lollipop", "Blueberries"};
   bool second = false;

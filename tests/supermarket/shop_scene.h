@@ -16,6 +16,7 @@ namespace game::testing {
 using Json = nlohmann::json;
 
 inline constexpr const char* kShelves = "Supermarket/Shelves";
+inline constexpr float kModesX = 17.8f;  // where the modes after the shelves stand
 
 class ShopScene : public ::testing::Test {
  protected:
@@ -36,6 +37,8 @@ class ShopScene : public ::testing::Test {
   // The intro and the trolley picker, choosing trolley 1: the shelves' first panel is open.
   void ReachShelves();
   std::string Shelf(const std::string& product) const;  // the first item of a product's group
+  // Jumps to mode `index` of the supermarket's list, with the camera where the later modes are.
+  void ShowMode(int index);
   Json TrolleyAt() { return Query(std::string(kShelves) + "/Customer/Trolley").at("position"); }
 
   app::GameRuntime runtime;
