@@ -121,6 +121,13 @@ DriveSession::DriveSession(GameRuntime& runtime, Screenshotter screenshot)
       {"ads_config", bind(&DriveSession::AdsConfig)},
       {"screenshot", bind(&DriveSession::Screenshot)},
       {"quit", [this](const Json&) { quit_ = true; return Json::object(); }},
+      // Supermarket additions: a script that checks drawn values restarts the random source.
+      {"seed", [this](const Json& c) {
+         const double n = Number(c, "value", 0);
+         if (n < 0 || n > 4294967295.0 || n != std::floor(n)) throw DriveError("'value' must be a whole number from 0");
+         runtime_.world().random().Reseed(static_cast<uint32_t>(n));
+         return Json::object();
+       }},
   };
 }
 
