@@ -13,6 +13,9 @@ std::string Paid(const ads::AdValue& v) { return std::to_string(v.micros) + " " 
 
 }  // namespace
 
+// A newly loaded ad takes the place of the one held before without destroying it: that one may
+// still be on the screen, and must still report its close.
+
 void NibAdmobAdsManager::RunReward() {
   // Cleared before it runs: a routine runs once, even if it asks for another ad.
   RewardUserDelegate reward = std::move(NotifyReward);
@@ -42,8 +45,6 @@ void NibAdmobAdsManager::LoadInterstitialAd() {
                            }
                            b.log.LogGAEvent("Interstitial ad loaded with response : ", ad->ResponseInfo());
                            b.Main([ad](M& m) {
-                             if (m.Interstitial_High_Ecpm && m.Interstitial_High_Ecpm != ad)
-                               m.Interstitial_High_Ecpm->Destroy();
                              m.Interstitial_High_Ecpm = ad;
                              m.AttachInterstitialEvents(*ad);
                            });
@@ -131,7 +132,6 @@ void NibAdmobAdsManager::LoadRewardedVideo() {
                            }
                            b.log.LogGAEvent("Rewarded ad loaded with response : ", ad->ResponseInfo());
                            b.Main([ad](M& m) {
-                             if (m.rewardBasedVideo && m.rewardBasedVideo != ad) m.rewardBasedVideo->Destroy();
                              m.rewardBasedVideo = ad;
                              m.AttachRewardedEvents(*ad);
                            });
@@ -223,7 +223,6 @@ void NibAdmobAdsManager::LoadRewardedInterstitial() {
         }
         b.log.LogGAEvent("Rewarded interstitial ad loaded with response : ", ad->ResponseInfo());
         b.Main([ad](M& m) {
-          if (m.rewardedInterstitialAd && m.rewardedInterstitialAd != ad) m.rewardedInterstitialAd->Destroy();
           m.rewardedInterstitialAd = ad;
           m.rewardedInterstitialHighECPMLoaded = true;
           m.AttachRewardedInterstitialEvents(*ad);

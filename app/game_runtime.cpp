@@ -57,7 +57,9 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   if (scenes_dir_.empty() && missing_folder_.empty())
     missing_folder_ = "the scenes folder was not found; set ICECREAM_SCENES_DIR to the folder of the scene files";
   scenes_ = std::make_unique<scenefile::SceneLibrary>(scenes_dir_, *catalog_);
-  ads_ = std::make_unique<ads::SimulatedNetwork>();
+  ads::SimulatedNetworkOptions network;
+  network.hold_full_screen = setup.hold_ads;
+  ads_ = std::make_unique<ads::SimulatedNetwork>(std::move(network));
 
   engine::Services services;
   services.catalog = catalog_.get();
@@ -69,6 +71,7 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   services.ads = ads_.get();
   world_ = std::make_unique<engine::World>(services);
   world_->SetSceneLoader(scenes_.get());
+  ad_overlay_ = std::make_unique<AdOverlay>(*world_, *ads_);
 }
 
 // The network stops first, so that no ad callback reaches a behaviour the world is freeing.
@@ -82,6 +85,7 @@ void GameRuntime::Frame(float dt) {
   // handed to the main thread runs here, before the next frame's behaviours.
   ads_->Advance(dt);
   ads_->main_thread().Drain();
+  ad_overlay_->Sync();
   device_->Poll();
 }
 

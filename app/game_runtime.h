@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ad_overlay.h"
 #include "platform/ads/simulated_network.h"
 #include "platform/content/asset_catalog.h"
 #include "platform/engine/analytics.h"
@@ -29,6 +30,8 @@ struct RuntimeSetup {
   bool sound = false;    // play through the sound device; otherwise silent, timed by the catalog
   bool window = false;   // a real device (rumble, links); otherwise a recording headless one
   bool mute = false;
+  // Full-screen ads stay up until the player closes them; scripted play turns it on by command.
+  bool hold_ads = false;
 };
 
 class GameRuntime {
@@ -66,6 +69,7 @@ class GameRuntime {
   std::unique_ptr<engine::SceneLoader> scenes_;
   std::unique_ptr<ads::SimulatedNetwork> ads_;  // before the world: outlives the behaviours that hold its ads
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<AdOverlay> ad_overlay_;  // what the network shows over the game
 };
 
 }  // namespace app

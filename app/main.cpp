@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   setup.window = windowed;
   setup.sound = windowed;
   setup.mute = options.mute;
+  setup.hold_ads = windowed;  // in the window a full-screen ad waits for the child to close it
   app::GameRuntime runtime(std::move(setup));
   if (!runtime.missing_folder().empty()) {
     std::cerr << "icecream: " << runtime.missing_folder() << "\n";

@@ -46,11 +46,13 @@ OutcomePatch ReadPatch(const Json& j, const std::string& where, std::optional<Pl
 std::string ApplyJsonConfig(SimulatedNetwork& network, const Json& config) {
   std::vector<std::pair<Placement, OutcomePatch>> placements;
   std::vector<std::pair<std::string, OutcomePatch>> units;
-  std::optional<bool> online;
+  std::optional<bool> online, hold;
   try {
     if (!config.is_object()) throw ConfigError{"the ads config must be an object"};
     for (const auto& [key, value] : config.items()) {
-      if (key == "network") {
+      if (key == "screen") {
+        hold = Choice(value, key, "hold", true, "auto_close", false);
+      } else if (key == "network") {
         online = Choice(value, key, "online", true, "offline", false);
       } else if (key == "units") {
         if (!value.is_object()) throw ConfigError{"'units' must be an object of ad units"};
@@ -60,7 +62,7 @@ std::string ApplyJsonConfig(SimulatedNetwork& network, const Json& config) {
         placements.emplace_back(*placement, ReadPatch(value, key, placement));
       } else {
         throw ConfigError{"unknown ad placement '" + key +
-                          "' (banner, interstitial, rewarded, rewarded_interstitial, app_open, units, network)"};
+                          "' (banner, interstitial, rewarded, rewarded_interstitial, app_open, units, network, screen)"};
       }
     }
   } catch (const ConfigError& e) {
@@ -69,6 +71,7 @@ std::string ApplyJsonConfig(SimulatedNetwork& network, const Json& config) {
   for (const auto& [placement, patch] : placements) network.Configure(placement, patch);
   for (const auto& [unit, patch] : units) network.ConfigureUnit(unit, patch);
   if (online) network.SetNetworkRoute(*online);
+  if (hold) network.SetHoldFullScreen(*hold);
   return "";
 }
 

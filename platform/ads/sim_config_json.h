@@ -1,6 +1,8 @@
 // Scripts configure the simulated network with JSON: per placement kind, or per ad unit,
 //   {"rewarded": {"fill": "never"}, "interstitial": {"show": "fail"},
-//    "units": {"banner-low": {"fill": "always"}}, "network": "offline"}
+//    "units": {"banner-low": {"fill": "always"}}, "network": "offline", "screen": "hold"}
+// "screen": "hold" keeps full-screen ads up until their close button is tapped, as in the window;
+// "auto_close" closes them by themselves straight after opening.
 // with fill "always"/"never", show "ok"/"fail" and reward "earn"/"skip".
 #pragma once
 

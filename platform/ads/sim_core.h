@@ -16,8 +16,8 @@
 namespace ads {
 
 struct SimCore {
-  SimCore(double delay_seconds, bool consent_region, bool hold_full_screen)
-      : hold_full_screen(hold_full_screen), consent(consent_region), worker(delay_seconds) {}
+  SimCore(double delay_seconds, bool consent_region, bool hold)
+      : hold_full_screen(hold), consent(consent_region), worker(delay_seconds) {}
   ~SimCore() { worker.Shutdown(); }  // before the parts its jobs use go
 
   // Records one request or callback; nothing once the network has shut down.
@@ -39,7 +39,7 @@ struct SimCore {
   mutable std::mutex config_mutex;
   RequestConfiguration request_config;  // guarded by config_mutex
   std::atomic<bool> online{true};       // whether the device has a network route
-  const bool hold_full_screen;  // full-screen ads stay up until the close button is pressed
+  std::atomic<bool> hold_full_screen;  // full-screen ads stay up until the close button is pressed
   AdScreen screen;
   RecordLog records;
   OutcomeTable outcomes;

@@ -67,6 +67,8 @@ bool SimulatedNetwork::HasNetworkRoute() const { return core_->online.load(); }
 
 void SimulatedNetwork::SetNetworkRoute(bool online) { core_->online = online; }
 
+void SimulatedNetwork::SetHoldFullScreen(bool hold) { core_->hold_full_screen = hold; }
+
 void SimulatedNetwork::Configure(Placement placement, const OutcomePatch& patch) {
   core_->outcomes.Set(placement, patch);
 }

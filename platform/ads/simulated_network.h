@@ -51,7 +51,8 @@ class SimulatedNetwork final : public AdsSdk {
   // Controls for the game's main loop, tests and scripts.
   void Configure(Placement placement, const OutcomePatch& patch);    // outcomes of a placement
   void ConfigureUnit(const std::string& unit, const OutcomePatch& patch);  // overrides for one unit
-  void SetNetworkRoute(bool online);  // whether the device seems to be online (default: yes)
+  void SetNetworkRoute(bool online);
+  void SetHoldFullScreen(bool hold);  // for ads shown from now on (see the options)  // whether the device seems to be online (default: yes)
   void SetDelay(double seconds);  // for requests made from now on; 0 answers at the next Advance
   // Main thread, once a frame: moves the clock on by the frame's time and returns once every
   // request made before this call and now due has been answered on the network's thread.
