@@ -20,7 +20,7 @@ class Till : public ShopScene {
  protected:
   void Open(std::vector<int> weights) {
     IceCreamShoppingManager::instance->Items_TotalWeight = std::move(weights);
-    ShowMode(2);
+    ShowMode(kTillMode);
   }
   std::string Label(const std::string& fruit) { return Query(C + "/" + fruit + "/Label/Weight")["text"]; }
   void Scan(const std::string& fruit) {
@@ -79,7 +79,7 @@ TEST_F(Till, AnItemLetGoBeforeTheScannerGoesBackWithItsDrawOrders) {
 
 TEST_F(Till, EitherPaymentLeadsToTheCashCount) {
   for (int option : {1, 2}) {
-    ShowMode(2);
+    ShowMode(kTillMode);
     Do({{"cmd", "show"}, {"object", "Supermarket/PayPopup"}});
     Do({{"cmd", "tap"}, {"object", option == 1 ? "Supermarket/PayPopup/CashButton" : "Supermarket/PayPopup/CardButton"}});
     EXPECT_EQ(IceCreamShoppingManager::CurrentPayementOption_Selected, option);
@@ -91,7 +91,7 @@ TEST_F(Till, EitherPaymentLeadsToTheCashCount) {
 
 class CashCount : public ShopScene {
  protected:
-  CashCount() { ShowMode(3); }
+  CashCount() { ShowMode(kCashMode); }
   Json Place(int k) {  // where piece k's place is, 1-based
     return Query(K + "/Drawer/Slot" + std::to_string(k))["position"];
   }

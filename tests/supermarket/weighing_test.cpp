@@ -16,7 +16,7 @@ const Json kTrolley = {kModesX + 4.8, -1.5};
 
 class Weighing : public ShopScene {
  protected:
-  Weighing() { ShowMode(1); }
+  Weighing() { ShowMode(kWeighingMode); }
   std::vector<int> Weights() {
     return Do({{"cmd", "get"}, {"object", "Manager"}, {"behaviour", "IceCreamShoppingManager"},
                {"field", "Items_TotalWeight"}})["value"].get<std::vector<int>>();
