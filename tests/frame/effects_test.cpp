@@ -1,6 +1,7 @@
 // The small self-running effects.
 #include "frame/effects/blink.h"
 #include "frame/effects/countdown.h"
+#include "frame/effects/pour_stream.h"
 #include "frame/effects/turns.h"
 #include "frame/relays.h"
 #include "platform/engine/animation.h"
@@ -26,6 +27,26 @@ class Effects : public FrameTest {
   }
   std::string Shown(TimerScript& t) { return t.TimerTxt->text; }
 };
+
+TEST_F(Effects, AStreamFlowsOnlyWhileItsPourPlays) {
+  engine::GameObject& drops = Make("Drops");
+  auto& particles = drops.Add<engine::ParticleSystem>();
+  particles.loop = true;
+  engine::GameObject& stream = Make("Stream", &drops);
+  stream.Add<engine::SpriteRenderer>().sprite = engine::Name("stream");
+  stream.AddBehaviour<PourStream>().Source = engine::ComponentRef<engine::ParticleSystem>(&drops);
+  Frames(2);
+  EXPECT_FALSE(stream.sprite()->enabled) << "no pour, no stream";
+  particles.Play();
+  Frames(2);
+  EXPECT_TRUE(stream.sprite()->enabled);
+  const engine::Vec3 first = stream.local_scale();
+  Frames(5);
+  EXPECT_NE(stream.local_scale().x, first.x) << "a flowing stream ripples";
+  particles.Stop();
+  Frames(1);
+  EXPECT_FALSE(stream.sprite()->enabled);
+}
 
 TEST_F(Effects, TheCountdownShowsWholeSecondsWrappingEveryMinuteAndStopsAtZero) {
   TimerScript& t = MakeTimer(65);
