@@ -138,7 +138,7 @@ void BakingMode_CakeMaking::Oven_OffButtonClicked() {
   PlayCues({{&S::OtherzSounds, 37}, {&S::VoiceSounds, 9}});
   PlayTaskParticles({9, 10});
   SetShown(NextButton.get(), true);
-  StopCue(&S::CookingSounds, 41, "CookingSounds");
+  StopCue(&S::CookingSounds, 41);
   StopAllRoutines();
 }
 

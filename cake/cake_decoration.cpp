@@ -16,6 +16,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -145,7 +146,7 @@ void CakeDecoration::NextButtonClicked_2_DecorationMode() {
   ShowLoadingThenScene(LoadingObj.get(), "09_IceCreamShopping");
   object().SetActive(false);
   w.analytics().LogEvent("IceCream Making Scene End");
-  w.prefs().SetInt("UnlockPanCakeMode", 1);
+  WriteKey(w.prefs(), keys::kPanCakeModeUnlocked, 1);
   InterstitialRequestOnNext(w);
 }
 

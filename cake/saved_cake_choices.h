@@ -9,13 +9,10 @@
 
 namespace game {
 
-// Cake shapes as saved under "CurrentShapeSelected_IceCream".
+// Cake shapes as saved under keys::kShapeChoice.
 enum CakeShape { kRoundCake = 0, kHeartCake = 1, kStarCake = 2 };
 constexpr int kCakeShapes = 3;
 constexpr int kCakeCreams = 4;  // the cake cream picker's variants
-
-// The saved value under `key` when it is one of the `count` choices, otherwise 0 (logged once).
-int SavedChoice(engine::World& world, const char* key, size_t count);
 
 int SavedCakeShape(engine::World& world);                    // 0 round, 1 heart, 2 star
 int SavedCakeTray(engine::World& world, size_t trays);       // one of `trays` tray images

@@ -9,6 +9,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/sprite_swap.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void DressChosenBowl(engine::World& world, engine::GameObject* back, engine::Gam
                       "no IceCreamMaking_F_Live is live: the bowl keeps the images it has");
     return;
   }
-  const int bowl = world.prefs().GetInt("CurrentBowlSelected_IceCream");
+  const int bowl = ReadKey(world.prefs(), keys::kBowlChoice);
   ShowSpriteAt(back, factory->IceCreamBowl_Sprites, bowl, "IceCreamMaking_F_Live.IceCreamBowl_Sprites");
   ShowSpriteAt(front, factory->IceCreamBowlFront_Sprites, bowl, "IceCreamMaking_F_Live.IceCreamBowlFront_Sprites");
 }
@@ -50,10 +51,5 @@ void PlayParticlesOn(engine::GameObject* object) {
                     "'" + path + "' has no particle system; the step is skipped");
 }
 
-void StopCue(CueBank SoundController::*bank, int index, std::string_view bank_name) {
-  const SoundController* holder = SoundController::instance;
-  if (!holder) return;
-  if (const auto* cue = ListAt(holder->*bank, index, "SoundController." + std::string(bank_name))) (*cue)->Stop();
-}
 
 }  // namespace game

@@ -27,7 +27,5 @@ void SetLayerOrders(const std::vector<engine::ObjectRef>& layers, std::string_vi
 // The bowl's back and front take the factory's bowl images of the saved bowl choice.
 void DressChosenBowl(engine::World& world, engine::GameObject* back, engine::GameObject* front);
 void PlayParticlesOn(engine::GameObject* object);  // its particle system, logged once when it has none
-// Stops the live holder's cue `bank`[index]; `bank_name` names the bank in the log.
-void StopCue(CueBank SoundController::*bank, int index, std::string_view bank_name);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -95,7 +96,7 @@ void Decoration_F_Live::NextButtonClicked_2_DecorationMode() {
   ShowLoadingThenScene(LoadingObj.get(), "IceCreamFactoryScene");
   object().SetActive(false);
   w.analytics().LogEvent("IceCream Making Scene End");
-  w.prefs().SetInt("UnlockPanCakeMode", 1);
+  WriteKey(w.prefs(), keys::kPanCakeModeUnlocked, 1);
   InterstitialRequestOnNext(w);
 }
 

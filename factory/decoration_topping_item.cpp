@@ -9,11 +9,11 @@
 #include "platform/engine/world.h"
 #include "frame/sprite_swap.h"
 #include "frame/locked_tap.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
 
-constexpr int kUnlocked = 1;  // object-name unlock keys use 1; any other value counts as locked
 
 using D = Decoration_F_Live;
 using G = GameManager_F_Live;
@@ -37,7 +37,7 @@ void ReportMissing(const char* what, const engine::GameObject& item) {
 
 }  // namespace
 
-bool DecorationToppingItem::Unlocked() const { return world().prefs().GetInt(UnlockKey()) == kUnlocked; }
+bool DecorationToppingItem::Unlocked() const { return IsUnlocked(world().prefs(), KeyFamily::kObjectUnlock, UnlockKey()); }
 
 void DecorationToppingItem::OnStart() {
   if (!Unlocked()) return;
@@ -65,13 +65,13 @@ RewardUserDelegate DecorationToppingItem::RewardRoutine() {
     if (engine::GameObject* o = item.get())
       if (auto* topping = static_cast<DecorationToppingItem*>(o->FindBehaviour(*cls)))
         return topping->RewarVideoAdButtonClicked_ItemSelected();
-    prefs->SetInt(key, kUnlocked);
+    SaveUnlocked(*prefs, KeyFamily::kObjectUnlock, key);
   };
 }
 
 void DecorationToppingItem::Select() {
   HideBadge(object());
-  world().prefs().SetInt(UnlockKey(), kUnlocked);
+  SaveUnlocked(world().prefs(), KeyFamily::kObjectUnlock, UnlockKey());
   Picked();
   ChangeButtonSprite_Down();
 }

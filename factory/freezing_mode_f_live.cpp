@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ void FreezingMode_F_Live::OnStart() {
                       "no IceCreamMaking_F_Live is live: the freezer keeps the images it has");
     return;
   }
-  const int freezer = world().prefs().GetInt("CurrentFreezerSelected_IceCream");
+  const int freezer = ReadKey(world().prefs(), keys::kFreezerChoice);
   ShowSpriteAt(Freezer.get(), factory->IceCreamFreezer_Sprites, freezer,
                "IceCreamMaking_F_Live.IceCreamFreezer_Sprites");
   ShowSpriteAt(FreezerPart(0), factory->IceCreamFreezerDoor_Sprites, freezer,

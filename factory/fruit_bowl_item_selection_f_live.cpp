@@ -11,6 +11,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/locked_tap.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,7 @@ void RouteTapToChoice(engine::GameObject& item) {
 
 }  // namespace
 
-bool FruitBowl_ItemSelection_F_Live::Unlocked() const { return world().prefs().GetInt(object().name()) == 1; }
+bool FruitBowl_ItemSelection_F_Live::Unlocked() const { return IsUnlocked(world().prefs(), KeyFamily::kObjectUnlock, object().name()); }
 
 void FruitBowl_ItemSelection_F_Live::OnStart() {
   if (!Unlocked()) return;
@@ -66,7 +67,7 @@ void FruitBowl_ItemSelection_F_Live::RewarVideoAdButtonClicked_FruitSelection() 
   if (picker) SetShown(EntryOf(picker->rewardIcons, index - 1, "FruitBowlSelection.rewardIcons"), false);
   SetShown(ChildOf(&object(), 0), false);
   GameManager_F_Live::FruitSelected_IceCreamMakng = index;
-  world().prefs().SetInt(object().name(), 1);
+  SaveUnlocked(world().prefs(), KeyFamily::kObjectUnlock, object().name());
   if (picker) SetShown(picker->NextButton.get(), true);
   if (MixingMode_F_Live* mixing = MixingMode_F_Live::instance) mixing->CurrentFruitSelected(index - 1);
   if (picker) {

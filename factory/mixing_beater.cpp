@@ -13,6 +13,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/sprite_swap.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,7 @@ void MixingMode_F_Live::SetCurrentBeater_ForMixingMode() {
 void MixingMode_F_Live::SetActiveTrue_BeaterSelected() {
   SetShown(Beater(0), true);
   if (IceCreamMaking_F_Live* factory = FactoryController()) {
-    const int b = world().prefs().GetInt("CurrentBeaterSelected_IceCream");
+    const int b = ReadKey(world().prefs(), keys::kBeaterChoice);
     if (const auto* body = ListAt(factory->IceCreamBeater_Sprites, b, "IceCreamMaking_F_Live.IceCreamBeater_Sprites"))
       SetSprite(Beater(1), *body);
     if (const auto* blade =

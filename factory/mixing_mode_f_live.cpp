@@ -13,6 +13,7 @@
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/relays.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,7 @@ void MixingMode_F_Live::OnStart() {
   GameManager_F_Live::FruitSelected_IceCreamMakng = 1;
   IceCreamMaking_F_Live* factory = FactoryController();
   if (!factory) return;
-  const int bowl = world().prefs().GetInt("CurrentBowlSelected_IceCream");
+  const int bowl = ReadKey(world().prefs(), keys::kBowlChoice);
   if (const auto* back = ListAt(factory->IceCreamBowl_Sprites, bowl, "IceCreamMaking_F_Live.IceCreamBowl_Sprites"))
     IceCreamBowl->sprite = back->id;
   if (const auto* front =

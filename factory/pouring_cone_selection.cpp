@@ -7,11 +7,11 @@
 #include "platform/engine/world.h"
 #include "frame/locked_tap.h"
 #include "frame/sound_controller.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
 
-constexpr int kUnlocked = 1;  // object-name unlock keys use 1; any other value counts as locked
 
 void HideBadge(engine::GameObject& cone) { SetShown(cone.child(0), false); }
 
@@ -19,7 +19,7 @@ void HideBadge(engine::GameObject& cone) { SetShown(cone.child(0), false); }
 
 void ConeSelection_F_Live::Enable_CrossButton() { SetShown(CrossButton.get(), true); }
 
-bool Cones_ItemSelection_F_Live::Unlocked() const { return world().prefs().GetInt(UnlockKey()) == kUnlocked; }
+bool Cones_ItemSelection_F_Live::Unlocked() const { return IsUnlocked(world().prefs(), KeyFamily::kObjectUnlock, UnlockKey()); }
 
 void Cones_ItemSelection_F_Live::OnStart() {
   if (!Unlocked()) return;
@@ -37,7 +37,7 @@ void Cones_ItemSelection_F_Live::ItemSelected() {
 
 void Cones_ItemSelection_F_Live::RewarVideoAdButtonClicked_ItemSelected() {
   HideBadge(object());
-  world().prefs().SetInt(UnlockKey(), kUnlocked);
+  SaveUnlocked(world().prefs(), KeyFamily::kObjectUnlock, UnlockKey());
   if (ConeSelection_F_Live* popup = ConeSelection_F_Live::instance) popup->Enable_CrossButton();
   ItemSelected_Effect();
   PlayCue(&SoundController::OtherzSounds, 17);  // the pick is heard as well as seen
@@ -60,7 +60,7 @@ RewardUserDelegate Cones_ItemSelection_F_Live::RewardRoutine() {
     if (engine::GameObject* o = cone.get())
       if (auto* item = o->GetBehaviour<Cones_ItemSelection_F_Live>())
         return item->RewarVideoAdButtonClicked_ItemSelected();
-    prefs->SetInt(key, kUnlocked);
+    SaveUnlocked(*prefs, KeyFamily::kObjectUnlock, key);
   };
 }
 

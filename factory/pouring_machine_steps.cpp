@@ -67,7 +67,7 @@ void PouringMode_F_Live::Enable_OffButton() {
 }
 
 void PouringMode_F_Live::OffButtonClicked() {
-  StopCue(&S::CookingSounds, 27, "CookingSounds");
+  StopCue(&S::CookingSounds, 27);
   SetColliderEnabled(MachinePart(9), false);
   SetShown(MachinePart(9), false);
   SetShown(MachinePart(1), true);

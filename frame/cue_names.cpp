@@ -16,15 +16,8 @@ std::optional<int> Find(const CueBank& bank, engine::ObjectId cue) {
 
 std::optional<CueName> NameCue(engine::ObjectId cue) {
   if (const SoundController* s = SoundController::instance) {
-    const struct {
-      const CueBank* bank;
-      const char* name;
-    } banks[] = {{&s->GameSounds, "GameSounds"},       {&s->Buttons, "Buttons"},
-                 {&s->CookingSounds, "CookingSounds"}, {&s->OtherzSounds, "OtherzSounds"},
-                 {&s->ParticlesSounds, "ParticlesSounds"}, {&s->PopupSounds, "PopupSounds"},
-                 {&s->TaskSounds, "TaskSounds"},       {&s->VoiceSounds, "VoiceSounds"}};
-    for (const auto& b : banks)
-      if (auto i = Find(*b.bank, cue)) return CueName{b.name, *i};
+    for (const CueBankInfo& b : kCueBanks)
+      if (auto i = Find(s->*b.bank, cue)) return CueName{b.name, *i};
   }
   if (const ShoppingSoundManager* m = ShoppingSoundManager::instance)
     if (auto i = Find(m->ShoppingSounds, cue)) return CueName{"ShoppingSounds", *i};

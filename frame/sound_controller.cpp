@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/list_at.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -9,18 +10,21 @@
 namespace game {
 namespace {
 
-const char* BankName(CueBank SoundController::*bank) {
-  if (bank == &SoundController::GameSounds) return "GameSounds";
-  if (bank == &SoundController::Buttons) return "Buttons";
-  if (bank == &SoundController::CookingSounds) return "CookingSounds";
-  if (bank == &SoundController::OtherzSounds) return "OtherzSounds";
-  if (bank == &SoundController::ParticlesSounds) return "ParticlesSounds";
-  if (bank == &SoundController::PopupSounds) return "PopupSounds";
-  if (bank == &SoundController::TaskSounds) return "TaskSounds";
-  return "VoiceSounds";
-}
+static_assert(std::size(kCueBanks) == 8 && kCueBanks[7].id == CueBankId::VoiceSounds);
 
 }  // namespace
+
+const CueBankInfo& CueBankOf(CueBankId id) {
+  for (const CueBankInfo& b : kCueBanks)
+    if (b.id == id) return b;
+  return kCueBanks[0];  // every id has its row: the table is the enumeration in order
+}
+
+const char* CueBankName(CueBank SoundController::*bank) {
+  for (const CueBankInfo& b : kCueBanks)
+    if (b.bank == bank) return b.name;
+  return "(no bank)";
+}
 
 void SoundController::OnCreated() {
   if (instance && instance != this && instance->object().live()) {
@@ -47,7 +51,13 @@ void PlayCue(CueBank SoundController::*bank, int index) {
     engine::Log::Once("no-sound-holder", engine::LogLevel::kWarning, "no sound holder is live: cues are silent");
     return;
   }
-  PlayCue(holder->*bank, index, BankName(bank));
+  PlayCue(holder->*bank, index, CueBankName(bank));
+}
+
+void StopCue(CueBank SoundController::*bank, int index) {
+  const SoundController* holder = SoundController::instance;
+  if (!holder) return;
+  if (const auto* cue = ListAt(holder->*bank, index, std::string("SoundController.") + CueBankName(bank))) (*cue)->Stop();
 }
 
 void SoundController::PlaySoundRadomly() {
@@ -71,15 +81,7 @@ void SoundController::PlaySoundRadomly() {
 ENGINE_DEFINE_CLASS(SoundController, engine::Behaviour, c) {
   c.Field("SoundManger", &SoundController::SoundManger);
   c.Field("BgSound", &SoundController::BgSound);
-  // Each bank holds at least one more entry than the highest index the game plays.
-  c.List("GameSounds", &SoundController::GameSounds, 33);
-  c.List("Buttons", &SoundController::Buttons, 18);
-  c.List("CookingSounds", &SoundController::CookingSounds, 42);
-  c.List("OtherzSounds", &SoundController::OtherzSounds, 40);
-  c.List("ParticlesSounds", &SoundController::ParticlesSounds, 8);
-  c.Field("PopupSounds", &SoundController::PopupSounds);
-  c.List("TaskSounds", &SoundController::TaskSounds, 10);
-  c.List("VoiceSounds", &SoundController::VoiceSounds, 20);
+  for (const CueBankInfo& b : kCueBanks) c.List(b.name, b.bank, b.min_entries);
   c.Method("PlaySoundRadomly", &SoundController::PlaySoundRadomly);
 }
 
@@ -87,16 +89,7 @@ ENGINE_DEFINE_CLASS(SoundController, engine::Behaviour, c) {
 
 namespace game {
 
-void SoundCue::Play() {
-  static const std::pair<const char*, CueBank SoundController::*> kBanks[] = {
-      {"GameSounds", &SoundController::GameSounds},       {"Buttons", &SoundController::Buttons},
-      {"CookingSounds", &SoundController::CookingSounds}, {"OtherzSounds", &SoundController::OtherzSounds},
-      {"ParticlesSounds", &SoundController::ParticlesSounds}, {"PopupSounds", &SoundController::PopupSounds},
-      {"TaskSounds", &SoundController::TaskSounds},       {"VoiceSounds", &SoundController::VoiceSounds}};
-  for (const auto& [name, bank] : kBanks)
-    if (Bank == name) return PlayCue(bank, Index);
-  engine::Log::Once("bank:" + Bank, engine::LogLevel::kError, "'" + object().Path() + "': no cue bank '" + Bank + "'");
-}
+void SoundCue::Play() { PlayCue(CueBankOf(Bank).bank, Index); }
 
 ENGINE_DEFINE_CLASS(SoundCue, engine::Behaviour, c) {
   c.Field("Bank", &SoundCue::Bank);

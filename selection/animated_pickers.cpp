@@ -11,14 +11,14 @@ namespace {
 
 using F = IceCreamMaking_F_Live;
 
-const PickerKeys kBowl{"CurrentBowlSelected_IceCream", &F::CurrentBowlSelected_IceCream,
-                       "IceCreamBowlUnlocked_RewardIcon"};
-const PickerKeys kBeater{"CurrentBeaterSelected_IceCream", &F::CurrentBeaterSelected_IceCream,
-                         "IceCreamBeaterUnlocked_RewardIcon"};
-const PickerKeys kShape{"CurrentShapeSelected_IceCream", &F::CurrentShapeSelected_IceCream,
-                        "IceCreamShapeUnlocked_RewardIcon"};
-const PickerKeys kTray{"CurrentTraySelected_IceCream", &F::CurrentTraySelected_IceCream,
-                       "IceCreamTrayUnlocked_RewardIcon"};
+const PickerKeys kBowl{keys::kBowlChoice, &F::CurrentBowlSelected_IceCream,
+                       keys::kBowlUnlock};
+const PickerKeys kBeater{keys::kBeaterChoice, &F::CurrentBeaterSelected_IceCream,
+                         keys::kBeaterUnlock};
+const PickerKeys kShape{keys::kShapeChoice, &F::CurrentShapeSelected_IceCream,
+                        keys::kShapeUnlock};
+const PickerKeys kTray{keys::kTrayChoice, &F::CurrentTraySelected_IceCream,
+                       keys::kTrayUnlock};
 
 const AnimatedPicker::States kBowlStates{"ItemSelection_Anim", "ItemSelection_Anim_2", "ItemSelection_Anim_3"};
 const AnimatedPicker::States kItemStates{"ItemSelectionAnim_Item1", "ItemSelectionAnim_Item2",

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-const PickerKeys kCream{"CurrentSelected_CakeCream", &IceCreamMaking_F_Live::CurrentSelected_CakeCream,
-                        "CakeCreamUnlocked_RewardIcon", 4};
+const PickerKeys kCream{keys::kCakeCreamChoice, &IceCreamMaking_F_Live::CurrentSelected_CakeCream,
+                        keys::kCakeCreamUnlock, 4};
 
 }  // namespace
 

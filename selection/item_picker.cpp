@@ -10,12 +10,11 @@
 
 namespace game {
 namespace {
-constexpr int kUnlocked = 1;  // numbered unlock keys use 1; any other value counts as locked
 }  // namespace
 
-std::string ItemPicker::UnlockKey(int k) const { return keys_.unlock_prefix + std::to_string(k); }
+std::string ItemPicker::UnlockKey(int k) const { return keys_.unlock.Numbered(k); }
 
-bool ItemPicker::Unlocked(int k) const { return world().prefs().GetInt(UnlockKey(k)) == kUnlocked; }
+bool ItemPicker::Unlocked(int k) const { return IsUnlocked(world().prefs(), keys_.unlock.family, UnlockKey(k)); }
 
 std::string ItemPicker::ListName(const char* field) const { return class_info().name() + "." + field; }
 
@@ -44,7 +43,7 @@ void ItemPicker::SetLocked(int k, bool locked) {
 void ItemPicker::IconzButtonClicked(int type) {
   if (!ValidVariant(type, 1, "choose")) return;
   *keys_.choice_value = type;
-  world().prefs().SetInt(keys_.choice_key, type - 1);
+  WriteKey(world().prefs(), keys_.choice, type - 1);
   if (engine::GameObject* next = NextButton.get()) next->SetActive(true);
   PlayChoiceEffect(type);
   ParticleSound->Play();
@@ -68,7 +67,7 @@ RewardUserDelegate ItemPicker::UnlockRoutine(int k) {
   return [panel, cls, prefs, k, key = UnlockKey(k)] {
     if (engine::GameObject* o = panel.get())
       if (auto* picker = static_cast<ItemPicker*>(o->FindBehaviour(*cls))) return picker->Unlock(k);
-    prefs->SetInt(key, kUnlocked);
+    SaveUnlocked(*prefs, KeyFamily::kNumberedUnlock, key);
   };
 }
 
@@ -77,7 +76,7 @@ void ItemPicker::Unlock(int k) {
   SetLocked(k, false);
   UnlockEffect(k);
   RewardSound->Play();
-  world().prefs().SetInt(UnlockKey(k), kUnlocked);
+  SaveUnlocked(world().prefs(), keys_.unlock.family, UnlockKey(k));
 }
 
 void ItemPicker::NextButtonClicked() {

@@ -10,14 +10,15 @@
 
 #include "ads/ads_handler.h"
 #include "platform/engine/behaviour.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 
 // Where one picker keeps what the player chose and unlocked.
 struct PickerKeys {
-  const char* choice_key;        // saved key of the 0-based choice
+  SavedKey choice;               // saved key of the 0-based choice
   int* choice_value;             // class-wide value of the 1-based choice
-  const char* unlock_prefix;     // + variant number: the saved unlock key, 1 when unlocked
+  SavedKey unlock;               // the numbered unlock family of the variants
   int variants = 3;              // variant 1 is always free
   bool next_logs_event = true;   // the showcase panels ask for the interstitial without logging it
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/screen_widgets.h"
 #include "platform/engine/world.h"
 #include "frame/locked_tap.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ RewardUserDelegate RoutineOf(engine::GameObject& object, void (T::*step)()) {
 
 void RewardGate::OnStart() {
   BecomeInstance();
-  const bool unlocked = world().prefs().GetInt(CurrentItemName) == kGateUnlocked;
+  const bool unlocked = IsUnlocked(world().prefs(), KeyFamily::kGateUnlock, CurrentItemName);
   if (engine::GameObject* button = RewardedVideoButton.get()) button->SetActive(!unlocked);
   SetItemTappable(unlocked);
 }
@@ -54,7 +55,7 @@ void RewardGate::HideRewrdedVideoButton(engine::GameObject* rewardeGameObject) {
   SetItemTappable(true);
   if (rewardeGameObject) rewardeGameObject->SetActive(false);
   Particles->Play();
-  if (world().prefs().GetInt("GameSounds") == 0) {
+  if (ReadKey(world().prefs(), keys::kSoundsOff) == 0) {
     PlayCue(&SoundController::ParticlesSounds, 0);
     PlayCue(&SoundController::TaskSounds, 0);
   }
@@ -64,8 +65,8 @@ void RewardGate::HideRewrdedVideoButton(engine::GameObject* rewardeGameObject) {
 void RewardedVideo_F_Live::LogWatchTap() { world().analytics().LogEvent("RewardedVideo Ad is Called "); }
 
 void RewardedVideo_F_Live::AfterUnlock() {
-  world().prefs().SetInt("RewardComplete_UnlockPanCakeMode", 1);
-  world().prefs().SetInt(CurrentItemName, kGateUnlocked);
+  WriteKey(world().prefs(), keys::kPanCakeRewardComplete, 1);
+  SaveUnlocked(world().prefs(), KeyFamily::kGateUnlock, CurrentItemName);
 }
 
 // The supermarket's watch button asks for the advertisement as the factory's does: a badge
@@ -73,12 +74,12 @@ void RewardedVideo_F_Live::AfterUnlock() {
 void RewardedVideo::LogWatchTap() { engine::Log::Info("RewardedVideoAdButtonClicked "); }
 
 void RewardedVideo::AfterUnlock() {
-  world().prefs().SetInt(CurrentItemName, kGateUnlocked);
+  SaveUnlocked(world().prefs(), KeyFamily::kGateUnlock, CurrentItemName);
   engine::Log::Info("CurrentItemName : " + CurrentItemName);
 }
 
 void RewardedVideoAdCaller_F_Live::OnCreated() {
-  if (world().prefs().GetInt(object().name()) == 1) {
+  if (IsUnlocked(world().prefs(), KeyFamily::kObjectUnlock, object().name())) {
     object().Destroy();
     return;
   }
@@ -95,7 +96,7 @@ void RewardedVideoAdCaller_F_Live::WatchRewardedVideo() {
 
 void RewardedVideoAdCaller_F_Live::VideoWatches() {
   if (!isUnlock) return;
-  world().prefs().SetInt(object().name(), 1);
+  SaveUnlocked(world().prefs(), KeyFamily::kObjectUnlock, object().name());
   object().Destroy();
 }
 

@@ -14,8 +14,6 @@ namespace game {
 class RewardGate : public engine::Behaviour {
   ENGINE_CLASS(RewardGate)
  public:
-  static constexpr int kGateUnlocked = 2;
-
   engine::ObjectRef CurrentItem;          // the gated item; its collider off = locked
   engine::ObjectRef RewardedVideoButton;  // shown while the item is locked
   engine::ComponentRef<engine::ParticleSystem> Particles;  // played on unlock

@@ -14,10 +14,10 @@ namespace {
 using F = IceCreamMaking_F_Live;
 
 // The showcase panels ask for the interstitial on Next without logging the event.
-const PickerKeys kBeater{"CurrentBeaterSelected_IceCream", &F::CurrentBeaterSelected_IceCream,
-                         "IceCreamBeaterUnlocked_RewardIcon", 3, false};
-const PickerKeys kFreezer{"CurrentFreezerSelected_IceCream", &F::CurrentFreezerSelected_IceCream,
-                          "IceCreamFreezerUnlocked_RewardIcon", 3, false};
+const PickerKeys kBeater{keys::kBeaterChoice, &F::CurrentBeaterSelected_IceCream,
+                         keys::kBeaterUnlock, 3, false};
+const PickerKeys kFreezer{keys::kFreezerChoice, &F::CurrentFreezerSelected_IceCream,
+                          keys::kFreezerUnlock, 3, false};
 
 void RestartTween(engine::GameObject* o, const char* id) {
   if (!o) return;
@@ -31,7 +31,7 @@ void RestartTween(engine::GameObject* o, const char* id) {
 
 void ShowcasePicker::OnCreated() {
   ItemPicker::OnCreated();
-  ShowSavedChoice(world().prefs().GetInt(keys().choice_key));
+  ShowSavedChoice(ReadKey(world().prefs(), keys().choice));
   RestartTween(MainItem.get(), "ScaleOn_MainItem");
   RestartTween(SelectionPopup.get(), "ScaleOn_IconzBG");
 }

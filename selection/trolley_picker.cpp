@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-const PickerKeys kTrolly{"CurrentTrollySelected_IceCream", &IceCreamMaking_F_Live::CurrentTrollySelected_IceCream,
-                         "IceCreamTrollyUnlocked_RewardIcon"};
+const PickerKeys kTrolly{keys::kTrollyChoice, &IceCreamMaking_F_Live::CurrentTrollySelected_IceCream,
+                         keys::kTrollyUnlock};
 
 }  // namespace
 

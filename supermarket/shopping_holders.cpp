@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
+#include "frame/saved_keys.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ const std::string& ItemIdOf(const engine::GameObject& object) {
 }
 
 int ChosenTrolley(engine::World& world) {
-  const int saved = world.prefs().GetInt("CurrentTrollySelected_IceCream");
+  const int saved = ReadKey(world.prefs(), keys::kTrollyChoice);
   const IceCreamShoppingManager* manager = IceCreamShoppingManager::instance;
   const size_t pictures = manager ? manager->Trolly_BackSprites.size() : 0;
   // A damaged or foreign save must not leave the trolley undressed: it counts as no choice.

@@ -27,16 +27,10 @@ SoundController& FrameTest::MakeSoundHolder(const std::string& name) {
   engine::GameObject& holder = Make(name);
   holder.SetActive(false);
   SoundController& sounds = holder.AddBehaviour<SoundController>();
-  const struct {
-    CueBank SoundController::*bank;
-    const char* name;
-    int size;
-  } banks[] = {{&SoundController::GameSounds, "GameSounds", 33},     {&SoundController::Buttons, "Buttons", 18},
-               {&SoundController::CookingSounds, "CookingSounds", 42}, {&SoundController::OtherzSounds, "OtherzSounds", 40},
-               {&SoundController::ParticlesSounds, "ParticlesSounds", 8}, {&SoundController::PopupSounds, "PopupSounds", 4},
-               {&SoundController::TaskSounds, "TaskSounds", 10},       {&SoundController::VoiceSounds, "VoiceSounds", 20}};
-  for (const auto& b : banks) {
-    for (int i = 0; i < b.size; ++i) {
+
+  for (const CueBankInfo& b : kCueBanks) {
+    const size_t size = b.min_entries ? b.min_entries : 4;  // the popups play four cues
+    for (size_t i = 0; i < size; ++i) {
       engine::GameObject& cue = Make(std::string(b.name) + "_" + std::to_string(i), &holder);
       cue.Add<engine::AudioSource>().clip = engine::Name(std::string(b.name) + "/" + std::to_string(i));
       (sounds.*b.bank).emplace_back(&cue);

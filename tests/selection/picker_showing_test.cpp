@@ -60,7 +60,7 @@ TEST_F(PickerShowing, AnimatedShowcasesPlayTheChosenVariantsAnimation) {
     }
     p.object->Call("IconzButtonClicked", 4);  // a button bound past the last variant
     EXPECT_EQ(p.showcase->animator()->state().str(), row.states[0]) << row.cls;
-    EXPECT_EQ(w.prefs().GetInt(p.picker->keys().choice_key), 0) << row.cls;
+    EXPECT_EQ(w.prefs().GetInt(p.picker->keys().choice.name), 0) << row.cls;
   }
   EXPECT_THAT(AllLog(), HasSubstr("has no variant 4 to choose"));
 }
