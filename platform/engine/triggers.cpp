@@ -18,7 +18,7 @@ constexpr int kMaxCells = 64;
 
 Triggers::Cell Triggers::CellOf(Vec2 p) const {
   auto axis = [this](float v) {
-    const float c = std::floor(v / cell_size_);
+    const float c = std::floor(v * per_cell_);
     return static_cast<int>(std::clamp(c, -1e9f, 1e9f));
   };
   return {axis(p.x), axis(p.y)};
@@ -49,8 +49,8 @@ void Triggers::FindMeetings() {
     extent += std::max(b.bounds.max.x - b.bounds.min.x, b.bounds.max.y - b.bounds.min.y);
     ++count;
   }
-  cell_size_ = std::max(extent / static_cast<float>(count), 1e-3f);
-  if (!std::isfinite(cell_size_)) cell_size_ = 1;
+  const float cell_size = std::max(extent / static_cast<float>(count), 1e-3f);
+  per_cell_ = std::isfinite(cell_size) ? 1 / cell_size : 1;
 
   auto span = [this](const Rect& r, Cell& lo, Cell& hi) {
     lo = CellOf(r.min);

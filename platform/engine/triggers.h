@@ -61,7 +61,7 @@ class Triggers {
   std::vector<Meeting> meetings_;
   std::vector<Pair> touching_, now_;  // sorted
   std::vector<std::pair<ObjectId, ObjectId>> began_;
-  float cell_size_ = 1;
+  float per_cell_ = 1;  // cells per world unit
   uint32_t bucket_mask_ = 0;
 };
 

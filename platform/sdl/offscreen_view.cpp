@@ -18,6 +18,7 @@ OffscreenView::OffscreenView(const content::AssetCatalog& catalog, int width, in
   }
   atlas_ = std::make_unique<SpriteAtlas>(sdl_renderer_.get(), catalog);
   renderer_ = std::make_unique<Renderer>(sdl_renderer_.get(), *atlas_);
+  renderer_->SetSoftwareTarget(surface_.get());
 }
 
 OffscreenView::~OffscreenView() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/affine_blitter.h"
+
 namespace sdl {
 namespace {
 
@@ -57,6 +59,11 @@ void QuadDrawer::Draw(SDL_Texture* texture, const Quad& q, SDL_Color color, UvRe
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  if (const auto* pixels = static_cast<const BlitSource*>(SDL_GetTextureUserData(texture)); pixels && target_) {
+    SDL_RenderFlush(renderer_);  // what SDL queued lands first, underneath
+    BlitAffine(*pixels, q, uv, color, target_, view_);
     return;
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -39,6 +39,9 @@ Quad QuadOf(const engine::GameObject& o, engine::Vec2 size, engine::Vec2 offset,
 class QuadDrawer {
  public:
   explicit QuadDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // The surface a software renderer draws into, and the view on it: turned pictures that
+  // carry their pixels are drawn there directly. nullptr leaves everything to SDL.
+  void SetSoftwareTarget(SDL_Surface* target, SDL_Rect view) { target_ = target, view_ = view; }
   void Draw(SDL_Texture* texture, const Quad& quad, SDL_Color color, UvRect uv = {});
   // The picture cut to `fill` (0..1): a wedge sweeping clockwise from twelve o'clock.
   void DrawRadial(SDL_Texture* texture, const Quad& quad, SDL_Color color, float fill);
@@ -48,6 +51,8 @@ class QuadDrawer {
 
  private:
   SDL_Renderer* renderer_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Rect view_{};
   std::vector<SDL_Vertex> vertices_;  // kept between frames: no allocation once warm
   std::vector<int> indices_;
 };

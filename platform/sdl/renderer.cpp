@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/affine_blitter.h"
+
 namespace sdl {
 namespace {
 
@@ -66,6 +68,17 @@ void Renderer::Collect(const engine::World& world) {
   std::sort(screen_items_.begin(), screen_items_.end(), [](const Item& a, const Item& b) { return Before(a, b); });
 }
 
+SDL_Surface* Renderer::SoftwareTarget() const {
+  if (own_target_) return own_target_;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+  // A software renderer in a window draws into the window's surface, which a resize replaces.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window && sx == 1 && sy == 1 && !SDL_GetRenderTarget(renderer_) ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 void Renderer::Draw(const engine::World& world, SDL_Rect view) {
   stats_ = {};
   engine::Camera fallback;
@@ -88,6 +101,8 @@ void Renderer::Draw(const engine::World& world, SDL_Rect view) {
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_RenderFillRect(renderer_, nullptr);
 
+  SDL_Surface* target = SoftwareTarget();
+  quads_.SetSoftwareTarget(CanBlitInto(target) ? target : nullptr, view);
   Collect(world);
   for (const Item& item : world_items_) DrawItem(item);
   for (const GameObject* o : particles_) DrawSparkles(*o, *o->particles());

@@ -30,6 +30,8 @@ class Renderer {
   // bars of a darker shade of the background. Does not present.
   void Draw(const engine::World& world, SDL_Rect view);
   const RenderStats& stats() const { return stats_; }
+  // For a software renderer on a surface of our own (no window): where it draws.
+  void SetSoftwareTarget(SDL_Surface* target) { own_target_ = target; }
 
  private:
   enum class Kind : uint8_t { kSprite, kWorldText, kScreenImage, kRawImage, kScreenText };
@@ -47,7 +49,10 @@ class Renderer {
   // The masks lying over a masked sprite, as holes in its picture (into holes_).
   void FindHoles(const engine::GameObject& o, const engine::SpriteRenderer& s);
 
+  SDL_Surface* SoftwareTarget() const;
+
   SDL_Renderer* renderer_;
+  SDL_Surface* own_target_ = nullptr;
   SpriteAtlas& atlas_;
   QuadDrawer quads_;
   ViewTransform view_;

@@ -9,9 +9,15 @@
 
 namespace sdl {
 
+void FreeTexturePixels(void* pixels);  // what a texture carries for software drawing (affine_blitter.cpp)
+
 struct SdlDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  // A texture may carry its pixels for drawing in software (see SpriteAtlas): they go with it.
+  void operator()(SDL_Texture* t) const {
+    FreeTexturePixels(SDL_GetTextureUserData(t));
+    SDL_DestroyTexture(t);
+  }
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/affine_blitter.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/shape_painter.h"
 #include "platform/sdl/sprite_painter.h"
@@ -57,6 +58,8 @@ SDL_Texture* SpriteAtlas::Upload(SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  // In software, turned pictures are drawn from their own pixels (see QuadDrawer).
+  if (exact_) SDL_SetTextureUserData(t, MakeBlitSource(surface).release());
   return t;
 }
 

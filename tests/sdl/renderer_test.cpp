@@ -106,6 +106,33 @@ TEST_F(RenderTest, FlipsMirrorThePicture) {
   EXPECT_TRUE(ColorNear(At({0.5f, 0}), kRed));
 }
 
+// Turned pictures take a path of their own in software: they must still be tinted, mirrored
+// and stacked in sorting order among upright ones drawn before and after them.
+TEST_F(RenderTest, TurnedPicturesKeepTintFlipsAndStacking) {
+  content::SpriteEntry halves;
+  halves.kind = content::SpriteKind::kLayers;
+  halves.size = {2, 2};
+  halves.layers = {Square(kRed, {1, 2}), Square(kBlue, {1, 2})};
+  halves.layers[0].offset = {-0.5f, 0};  // red on the left
+  halves.layers[1].offset = {0.5f, 0};
+  catalog.AddSprite("halves", halves);
+  engine::GameObject& turned = Sprite("halves", {0, 0, 0}, 1);
+  turned.SetLocalRotation({0, 0, 30});
+  const Vec2 left{-0.5f * 0.866f, -0.5f * 0.5f};  // half a unit left of centre, turned with it
+  EXPECT_TRUE(ColorNear(At(left), kRed));
+  turned.sprite()->flip_x = true;
+  EXPECT_TRUE(ColorNear(At(left), kBlue));
+  turned.sprite()->color = {1, 1, 1, 0.5f};
+  EXPECT_TRUE(ColorNear(At(left), Lerp(kBackground, kBlue, 0.5f)));
+  turned.sprite()->color = {1, 1, 1, 1};
+
+  Sprite("white", {0, 0, 0}, 0);            // below the turned one
+  EXPECT_TRUE(ColorNear(At(left), kBlue));
+  Sprite("red", {0, 0, 0}, 2).SetLocalScale({0.2f, 0.2f, 1});  // a small one above it
+  EXPECT_TRUE(ColorNear(At({0, 0}), kRed));
+  EXPECT_TRUE(ColorNear(At(left), kBlue));
+}
+
 TEST_F(RenderTest, SpriteSizeOverridesTheCatalogSize) {
   engine::GameObject& o = Sprite("red", {0, 0, 0});
   o.sprite()->size = Vec2{6, 1};
