@@ -35,6 +35,8 @@ MAX_LINE = 1000  # a clear line fits a screen or two; a serialised value would n
 BIG_NUMBERS = [0, -1, -0.0, 1e-9, 1e-5, 1e-4, 1e9, 1e30, 1e39, 1e300, -1e300, 2**31, -2**31, 2**31 - 1,
                2**63, 2**64 - 1, -2**63, 2**64 + 5, 3.5, -7]
 WRONG_TYPES = [None, True, False, 0, "", "x", [], {}, [1, 2], {"a": 1}]
+LIMIT_KEYS = {"time", "speed", "length", "delay", "loops", "size", "count", "order", "duration", "arg", "radius",
+              "frames", "seconds", "steps", "value", "at", "to"}
 UNKNOWN_TEXTS = ["NoSuchThing", "", "../../x", "a/b", "é", "\u0000", "x" * 300, "Splash", "0"]
 
 
@@ -117,6 +119,16 @@ def mutate_value(rng, doc, kinds):
             if numbers:
                 container, key = rng.choice(numbers)
         container[key] = rng.choice(BIG_NUMBERS)
+    elif kind == "limit":
+        # The numbers that bound a frame's work or a drawing's size, and the loops they belong to.
+        keyed = [(c, k) for c, k in places if isinstance(c, dict) and k in LIMIT_KEYS]
+        if keyed:
+            container, key = rng.choice(keyed)
+        container[key] = rng.choice(BIG_NUMBERS)
+        if isinstance(container, dict) and "kind" in container and rng.random() < 0.7:
+            container["loop"] = rng.choice(["loop", "pingpong"])
+        if isinstance(container, dict) and "tracks" in container and rng.random() < 0.7:
+            container["loop"] = True
     elif kind == "name":
         texts = [(c, k) for c, k in places if isinstance(c[k], str)]
         if texts:
@@ -199,7 +211,7 @@ def make_scene_mutant(rng, path):
         data, kind = text_mutation(rng, text)
         return data, kind
     doc = json.loads(strip_comments(text))
-    kinds = ["drop", "type", "number", "number", "name", "key", "copy", "deep", "children"]
+    kinds = ["drop", "type", "number", "limit", "limit", "name", "key", "copy", "deep", "children"]
     notes = [mutate_value(rng, doc, kinds) for _ in range(rng.choice([1, 1, 1, 2, 3]))]
     return render(rng, doc), "; ".join(notes)
 
@@ -298,7 +310,7 @@ def make_command_mutant(rng, pool):
         data = data.replace(b"\n", b" ").replace(b"\r", b" ")
         # A blank line is no command (the game skips it): it would wait for an answer forever.
         return (data if data.strip(b" \t") else b"{}"), kind
-    kinds = ["drop", "type", "number", "number", "name", "key", "deep"]
+    kinds = ["drop", "type", "number", "limit", "name", "key", "deep"]
     note = mutate_value(rng, {"c": base}, kinds) if rng.random() < 0.9 else "as is"
     return render(rng, base), note
 
