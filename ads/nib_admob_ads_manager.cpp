@@ -64,7 +64,7 @@ void NibAdmobAdsManager::OnStart() {
     for (const auto& [name, status] : adapters) {
       if (status.state != ads::AdapterState::kReady) continue;
       b.log.LogSender(AdmobEvents::Initialized);
-      b.Main([name](NibAdmobAdsManager& m) { m.MediationAdapterConsent(name); });
+      b.Main([name = name](NibAdmobAdsManager& m) { m.MediationAdapterConsent(name); });
     }
   });
 }

@@ -77,7 +77,7 @@ WalkthroughResult RunWalkthrough(DriveSession& session, const std::filesystem::p
           if (!got || !got->is_array()) return fail(line_no, "the answer has no list '" + field + "'");
           bool found = false;
           for (const Json& item : *got) found |= Same(item, want) || (want.is_object() && item.is_object() &&
-                                                                      [&] {
+                                                                      [&, &want = want] {
                                                                         for (const auto& [k, v] : want.items())
                                                                           if (!item.contains(k) || !Same(item[k], v)) return false;
                                                                         return true;
