@@ -1,5 +1,7 @@
 #include "ads/ads_handler.h"
 
+#include "ads/loading_ads.h"
+
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
@@ -26,7 +28,17 @@ void AdsHandler::ShowRewardVideo() {
 void AdsHandler::GiveReward() { engine::Log::Info("RewardGiven"); }
 
 void AdsHandler::ShowInt(AfterLoading afterLoading, bool IsTimeScaled) {
-  StartInterstitialLoadingScreen(std::move(afterLoading), IsTimeScaled);
+  engine::GameObject* screen = Loading.get();
+  LoadingAds* loading = screen ? screen->GetBehaviour<LoadingAds>() : nullptr;
+  if (!loading) {
+    // Without its screen the caller must still go on.
+    engine::Log::Warning("AdsHandler.Loading holds no LoadingAds; the loading screen is skipped");
+    if (afterLoading) afterLoading();
+    return;
+  }
+  loading->IsTimeScaled = IsTimeScaled;
+  LoadingAds::Notify = std::move(afterLoading);
+  screen->SetActive(true);
 }
 
 AdsHandler* FindAdsHandler(engine::World& world) { return world.FindFirst<AdsHandler>(); }

@@ -60,8 +60,6 @@ class AdsHandler : public engine::Behaviour {
   void ShowInt(AfterLoading afterLoading, bool IsTimeScaled);
 
  protected:
-  // Starts the interstitial loading screen; the ad kit's glue provides it.
-  virtual void StartInterstitialLoadingScreen(AfterLoading, bool) {}
   // While a rewarded ad is on its way or on screen, further rewarded requests are ignored: a
   // double tap must not show two ads or pay twice.
   virtual bool RewardedAdInProgress() const { return false; }

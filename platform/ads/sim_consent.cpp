@@ -22,7 +22,7 @@ std::string_view ConsentStatusName(ConsentStatus status) {
 void SimConsent::RequestInfoUpdate(const ConsentRequest& request, ConsentDone done) {
   auto core = core_.lock();
   if (!core) return;
-  core->Record(kConsent, "", "update");
+  core->Record(kConsent, "", "update", request.under_age_of_consent ? "under_age_of_consent" : "");
   core->worker.Schedule([raw = core.get(), request, done = std::move(done)] {
     const ConsentStatus status = raw->consent.Update(request);
     raw->Record(kConsent, "", "updated", std::string(ConsentStatusName(status)));
