@@ -1,5 +1,7 @@
 #include "frame/guide.h"
 
+#include <algorithm>
+
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
@@ -47,6 +49,7 @@ void Guide::Restart() {
 void Guide::Enter(int index) {
   current_ = index;
   used_seen_ready_ = false;
+  idle_reminders_ = 0;
   ApplyBlocks();
   // A step whose end has already happened is passed at once.
   while (current_ < static_cast<int>(Steps.size()) && StepEndedByItself(Steps[current_])) {
@@ -124,12 +127,17 @@ void Guide::OnUpdate(float) {
   if (input.presses() != presses_seen_ || input.pressed()) {
     presses_seen_ = input.presses();
     quiet_since_ = now;
+    idle_reminders_ = 0;
   }
   if (say_at_ >= 0 && now >= say_at_) {
     say_at_ = -1;
     Say(Steps[current_]);
   }
-  if (now - quiet_since_ >= IdleSeconds) Remind();
+  // Each reminder without an answer waits twice as long as the last, up to four times.
+  if (now - quiet_since_ >= IdleSeconds * (1 << std::min(idle_reminders_, 2))) {
+    Remind();
+    ++idle_reminders_;
+  }
 }
 
 void Guide::Remind() {

@@ -22,8 +22,8 @@
 // - `KeepHidden` lists hints the mode's code shows that belong to no step (a hint on every
 //   fruit of a rack, when the guide points at one).
 // - `Say` is spoken when the step comes (after SayDelay, or the step's own SayAfter, so that it
-//   follows the mode's own words) and, with a wiggle of the hint, after every IdleSeconds
-//   without a touch.
+//   follows the mode's own words) and, with a wiggle of the hint, after IdleSeconds without a
+//   touch; then after twice and four times as long, so an idle game does not nag.
 #pragma once
 
 #include <string>
@@ -78,6 +78,7 @@ class Guide : public engine::Behaviour {
   bool begun_ = false;
   int current_ = 0;
   bool used_seen_ready_ = false;  // the current step's UntilUsed object has taken touches
+  int idle_reminders_ = 0;        // reminders since the last touch or step change
   double say_at_ = -1;       // world time of the pending step-start phrase; negative none
   double quiet_since_ = 0;   // world time of the last touch or step change
   double reminded_at_ = -1e9;

@@ -99,6 +99,10 @@ TEST_F(GuideLesson, SpeaksEachStepThenAgainAfterAQuietSpellOnlyWithoutTouches) {
   EXPECT_THAT(Said(), ::testing::IsEmpty());
   Wait(1);
   EXPECT_THAT(Said(), ::testing::ElementsAre("say_strawberry")) << "four quiet seconds bring it back";
+  Wait(7);
+  EXPECT_THAT(Said(), ::testing::IsEmpty()) << "the next reminder waits twice as long";
+  Wait(0.6);
+  EXPECT_THAT(Said(), ::testing::ElementsAre("say_strawberry"));
 
   Wait(3);
   Expect({{"cmd", "tap"}, {"at", {0, -4}}});  // a touch anywhere counts, even on nothing
