@@ -56,6 +56,28 @@ TEST_F(Touch, HiddenOrDisabledCollidersAreNotTouchable) {
   EXPECT_THAT(Touches(), ElementsAre("Plain.press", "Plain.release"));
 }
 
+TEST_F(Touch, ABlockedObjectOrOneInsideABlockedParentSwallowsThePressAndCountsIt) {
+  Touchable("Table", {0, 0, 0}, 0);
+  GameObject& group = Make("Group");
+  GameObject& egg = Touchable("Egg", {0, 0, 0}, 5);
+  egg.SetParent(&group);
+  group.SetTouchBlocked(true);
+  Frames(1);
+  Press({0, 0, 0});
+  Release({0, 0, 0});
+  Frames(1);
+  EXPECT_THAT(Touches(), ::testing::IsEmpty()) << "neither the egg nor the table beneath it";
+  EXPECT_EQ(world.input().presses(), 1u);
+  EXPECT_EQ(world.input().blocked_presses(), 1u);
+
+  group.SetTouchBlocked(false);
+  Press({0, 0, 0});
+  Release({0, 0, 0});
+  Frames(1);
+  EXPECT_THAT(Touches(), ElementsAre("Egg.press", "Egg.release"));
+  EXPECT_EQ(world.input().blocked_presses(), 1u);
+}
+
 TEST_F(Touch, RemovingTheColliderMidPressEndsDelivery) {
   GameObject& o = Touchable("Item", {0, 0, 0}, 0);
   Frames(1);
