@@ -5,37 +5,16 @@
 #include <cstdint>
 
 #include "platform/sdl/pixels.h"
+#include "platform/sdl/wide_pixel.h"
 
 namespace sdl {
 namespace {
-
-constexpr uint64_t kChannels = 0x00FF00FF00FF00FFull;
-
-// 0xAARRGGBB to 0x00AA00RR00GG00BB and back.
-inline uint64_t Widen(uint32_t p) {
-  uint64_t x = p;
-  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
-  return (x | x << 8) & kChannels;
-}
-inline uint32_t Narrow(uint64_t x) {
-  x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
-  return static_cast<uint32_t>(x | x >> 16);
-}
-
-// All four channels at once: p + (q - p) * w / 256, w in 0..255.
-inline uint64_t Lerp(uint64_t p, uint64_t q, uint64_t w) { return ((p * (256 - w) + q * w) >> 8) & kChannels; }
-
-// x * k / 255, rounded, for x and k in 0..255.
-inline uint32_t Mul255(uint32_t x, uint32_t k) {
-  const uint32_t t = x * k + 128;
-  return (t + (t >> 8)) >> 8;
-}
 
 // The premultiplied colour s laid over d. Dividing by 256 instead of 255 is out by at most
 // one step and never overflows, as no premultiplied channel exceeds its alpha.
 inline uint32_t Over(uint64_t s, uint32_t d) {
   const uint64_t keep = 256 - (s >> 48);
-  return Narrow(s + (((Widen(d) * keep) >> 8) & kChannels));
+  return Narrow(s + (((Widen(d) * keep) >> 8) & kWideChannels));
 }
 
 // Tinted by the premultiplied factors k (alpha, red, green, blue); colour kept within alpha.
@@ -63,8 +42,7 @@ std::unique_ptr<BlitSource> MakeBlitSource(SDL_Surface* picture) {
     const uint32_t* from = Row(argb.get(), y);
     uint64_t* to = out->texels.data() + static_cast<size_t>(y + 1) * pitch + 1;
     for (int x = 0; x < argb->w; ++x) {
-      const uint32_t p = from[x], a = p >> 24;
-      to[x] = Widen(a << 24 | Mul255((p >> 16) & 0xFF, a) << 16 | Mul255((p >> 8) & 0xFF, a) << 8 | Mul255(p & 0xFF, a));
+      to[x] = WidePremultiplied(from[x]);
     }
   }
   return out;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/sdl/wide_pixel.h"
 
 namespace sdl {
 namespace {
@@ -18,19 +21,31 @@ Premul Load(uint32_t p) {
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Bilinear sample of src at (x, y) in source pixels, premultiplied, clamped to src_rect.
-Premul Sample(const SDL_Surface* src, const SDL_Rect& r, float x, float y) {
-  x = std::clamp(x - 0.5f, static_cast<float>(r.x), static_cast<float>(r.x + r.w - 1));
-  y = std::clamp(y - 0.5f, static_cast<float>(r.y), static_cast<float>(r.y + r.h - 1));
-  const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-  const int x1 = std::min(x0 + 1, r.x + r.w - 1), y1 = std::min(y0 + 1, r.y + r.h - 1);
-  const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-  const Premul a = Load(Row(src, y0)[x0]), b = Load(Row(src, y0)[x1]);
-  const Premul c = Load(Row(src, y1)[x0]), d = Load(Row(src, y1)[x1]);
-  auto mix = [&](float pa, float pb, float pc, float pd) {
-    return (pa * (1 - fx) + pb * fx) * (1 - fy) + (pc * (1 - fx) + pd * fx) * fy;
-  };
-  return {mix(a.a, b.a, c.a, d.a), mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b)};
+// 255 * 65536 / a, to take premultiplied channels back to straight ones by a multiply.
+struct Unpremultiply {
+  uint32_t by[256];
+  constexpr Unpremultiply() : by{} {
+    for (uint32_t a = 1; a < 256; ++a) by[a] = (255u * 65536u + a / 2) / a;
+  }
+};
+constexpr Unpremultiply kUnpremultiply;
+
+// The premultiplied, widened colour s laid over the straight-alpha pixel *dst.
+void OverStraight(uint32_t* dst, uint64_t s) {
+  const uint32_t sa = static_cast<uint32_t>(s >> 48);
+  if (sa == 0) return;
+  const uint32_t d = *dst, keep = 255 - sa;
+  uint32_t c[4] = {static_cast<uint32_t>(s >> 32) & 0xFF, static_cast<uint32_t>(s >> 16) & 0xFF,
+                   static_cast<uint32_t>(s) & 0xFF, sa};  // r, g, b, a
+  if (d >> 24) {
+    const uint32_t da = d >> 24;
+    for (int i = 0; i < 3; ++i) c[i] += Mul255(Mul255((d >> (16 - 8 * i)) & 0xFF, da), keep);
+    c[3] += Mul255(da, keep);
+  }
+  const uint32_t a = std::min<uint32_t>(c[3], 255), k = kUnpremultiply.by[a];
+  uint32_t out = a << 24;
+  for (int i = 0; i < 3; ++i) out |= std::min<uint32_t>(255, (c[i] * k + 32768) >> 16) << (16 - 8 * i);
+  *dst = out;
 }
 
 void Over(uint32_t* dst, Premul s) {
@@ -87,23 +102,46 @@ void DrawScaled(const SDL_Surface* src, SDL_Rect src_rect, SDL_Surface* dst, SDL
   const int y_begin = std::max(0, static_cast<int>(std::floor(to.y)));
   const int x_end = std::min(dst->w, static_cast<int>(std::ceil(to.x + to.w)));
   const int y_end = std::min(dst->h, static_cast<int>(std::ceil(to.y + to.h)));
-  const float weight = 1.0f / static_cast<float>(taps_x * taps_y);
+  if (x_begin >= x_end || y_begin >= y_end) return;
+  // The source premultiplied once, in integers: painting is then all integer filtering.
+  std::vector<uint64_t> texels(static_cast<size_t>(src_rect.w) * static_cast<size_t>(src_rect.h));
+  for (int y = 0; y < src_rect.h; ++y) {
+    const uint32_t* row = Row(src, src_rect.y + y) + src_rect.x;
+    for (int x = 0; x < src_rect.w; ++x) texels[static_cast<size_t>(y) * src_rect.w + x] = WidePremultiplied(row[x]);
+  }
+  // Bilinear sample at (x, y) in source pixels, clamped to the rectangle.
+  auto sample = [&](float x, float y) {
+    x = std::clamp(x - 0.5f - static_cast<float>(src_rect.x), 0.0f, static_cast<float>(src_rect.w - 1));
+    y = std::clamp(y - 0.5f - static_cast<float>(src_rect.y), 0.0f, static_cast<float>(src_rect.h - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, src_rect.w - 1), y1 = std::min(y0 + 1, src_rect.h - 1);
+    const uint64_t fx = static_cast<uint64_t>((x - static_cast<float>(x0)) * 256.0f);
+    const uint64_t fy = static_cast<uint64_t>((y - static_cast<float>(y0)) * 256.0f);
+    const uint64_t* r0 = texels.data() + static_cast<size_t>(y0) * src_rect.w;
+    const uint64_t* r1 = texels.data() + static_cast<size_t>(y1) * src_rect.w;
+    return Lerp(Lerp(r0[x0], r0[x1], std::min<uint64_t>(fx, 255)), Lerp(r1[x0], r1[x1], std::min<uint64_t>(fx, 255)),
+                std::min<uint64_t>(fy, 255));
+  };
+  // Sums of up to 16 taps stay within each channel's 16 bits; dividing by the taps is a multiply.
+  const uint64_t taps = static_cast<uint64_t>(taps_x * taps_y);
+  const uint64_t per_tap = ((1u << 20) + taps - 1) / taps;
   for (int y = y_begin; y < y_end; ++y) {
     uint32_t* row = Row(dst, y);
     for (int x = x_begin; x < x_end; ++x) {
-      Premul sum;
+      uint64_t sum = 0;
       for (int ty = 0; ty < taps_y; ++ty) {
         const float dy = static_cast<float>(y) + (static_cast<float>(ty) + 0.5f) / static_cast<float>(taps_y);
         if (dy < to.y || dy >= to.y + to.h) continue;
         for (int tx = 0; tx < taps_x; ++tx) {
           const float dx = static_cast<float>(x) + (static_cast<float>(tx) + 0.5f) / static_cast<float>(taps_x);
           if (dx < to.x || dx >= to.x + to.w) continue;
-          const Premul p = Sample(src, src_rect, static_cast<float>(src_rect.x) + (dx - to.x) * sx,
-                                  static_cast<float>(src_rect.y) + (dy - to.y) * sy);
-          sum.a += p.a, sum.r += p.r, sum.g += p.g, sum.b += p.b;
+          sum += sample(static_cast<float>(src_rect.x) + (dx - to.x) * sx, static_cast<float>(src_rect.y) + (dy - to.y) * sy);
         }
       }
-      Over(&row[x], {sum.a * weight, sum.r * weight, sum.g * weight, sum.b * weight});
+      if (sum == 0) continue;
+      uint64_t mean = 0;
+      for (int shift = 0; shift < 64; shift += 16) mean |= ((((sum >> shift) & 0xFFFF) * per_tap) >> 20) << shift;
+      OverStraight(&row[x], mean);
     }
   }
 }
