@@ -5,9 +5,12 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "app/walkthrough.h"
+#include "platform/engine/log.h"
 #include "platform/sdl/run_window.h"
+#include "platform/sdl/screenshot.h"
 
 namespace app {
 
@@ -33,6 +36,20 @@ int RunDriveInWindow(GameRuntime& runtime, DriveSession& session, std::istream& 
     input_done = true;
   });
   sdl::WindowOptions options;
+  // A screenshot shows the window itself: it is taken once the frame is drawn, and the lines
+  // after it wait for the next frame, so it shows the game as it was at that line.
+  std::vector<std::string> shots;
+  session.SetScreenshotter([&shots](engine::World&, const std::string& file) {
+    shots.push_back(file);
+    return std::string();
+  });
+  options.drawn = [&shots](SDL_Renderer* renderer) {
+    for (const std::string& file : shots) {
+      std::string why;
+      if (!sdl::SaveScreenshot(renderer, file, &why)) engine::Log::Error("screenshot: " + why);
+    }
+    shots.clear();
+  };
   // Time moves only with the commands: a frame of the window runs whatever lines arrived.
   options.frame = [&](float) {
     std::deque<std::string> batch;
@@ -40,11 +57,16 @@ int RunDriveInWindow(GameRuntime& runtime, DriveSession& session, std::istream& 
       std::lock_guard lock(mutex);
       batch.swap(lines);
     }
-    for (const std::string& line : batch) {
+    while (!batch.empty()) {
+      const std::string line = std::move(batch.front());
+      batch.pop_front();
       if (session.quit()) break;
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
       out << session.HandleLine(line) << "\n" << std::flush;
+      if (!shots.empty()) break;
     }
+    std::lock_guard lock(mutex);
+    lines.insert(lines.begin(), batch.begin(), batch.end());
   };
   options.keep_running = [&] {
     std::lock_guard lock(mutex);

@@ -19,6 +19,7 @@ class DriveSession {
   using Screenshotter = std::function<std::string(engine::World&, const std::string& file)>;
 
   explicit DriveSession(GameRuntime& runtime, Screenshotter screenshot = {});
+  void SetScreenshotter(Screenshotter screenshot) { screenshot_ = std::move(screenshot); }
 
   Json Handle(const Json& command);          // one answer; never throws
   std::string HandleLine(const std::string& line);  // parses, handles, and writes the answer as one line

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-comic-neue fonts-dejavu-core
   festival festvox-us-slt-hts espeak-ng sox
+  xvfb
   clang libclang-rt-14-dev
 )
 

@@ -72,6 +72,7 @@ int RunWindow(engine::World& world, const content::AssetCatalog& catalog, const 
     while (input.Poll(world, *window)) {
       frame(dt);
       renderer.Draw(world, window->mapping().view);
+      if (options.drawn) options.drawn(window->renderer());
       SDL_RenderPresent(window->renderer());
       ++frames;
 

@@ -32,6 +32,8 @@ struct WindowOptions {
   std::function<void(float dt)> frame;
   // Asked once a frame; the loop ends when it answers false. When empty: runs on.
   std::function<bool()> keep_running;
+  // Called after each frame is drawn, before it is shown: what the window shows can be saved.
+  std::function<void(SDL_Renderer*)> drawn;
 };
 
 // Opens the window and runs the loop (events, one frame, draw, present) until the player
