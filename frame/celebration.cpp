@@ -28,10 +28,7 @@ void Celebration::Celebrate() {
 }
 
 void Celebration::Play(engine::SoundRef clip) {
-  if (clip.id.empty()) return;
-  auto& voice = object().Add<engine::AudioSource>();
-  voice.clip = clip.id;
-  voice.Play();
+  voice_.Play(object(), clip, "Celebration");
 }
 
 ENGINE_DEFINE_CLASS(Celebration, engine::Behaviour, c) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/own_voice.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/sprite_ref.h"
 
@@ -38,6 +39,7 @@ class Celebration : public engine::Behaviour {
   void Play(engine::SoundRef clip);
   bool celebrated_ = false;
   double praise_at_ = -1;
+  OwnVoice voice_;
 };
 
 }  // namespace game

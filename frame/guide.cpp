@@ -150,10 +150,7 @@ void Guide::Remind() {
 }
 
 void Guide::Say(const GuideStep& step) {
-  if (step.Say.id.empty()) return;
-  auto& voice = object().Add<engine::AudioSource>();
-  voice.clip = step.Say.id;
-  voice.Play();
+  voice_.Play(object(), step.Say, "Guide");
 }
 
 void Guide::Complete(const std::string& step) {

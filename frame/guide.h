@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/own_voice.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/sprite_ref.h"
 
@@ -83,6 +84,7 @@ class Guide : public engine::Behaviour {
   double quiet_since_ = 0;   // world time of the last touch or step change
   double reminded_at_ = -1e9;
   uint64_t presses_seen_ = 0, blocked_seen_ = 0;
+  OwnVoice voice_;
 };
 
 // Ends `step` on the guide of `object`; nothing when the object has no guide.

@@ -19,8 +19,8 @@ class GuideLesson : public ::testing::Test {
       s.scenes_dir = ICECREAM_GAME_FIXTURES;
       return s;
     }()), session(runtime) {
+    engine::Log::Reset();  // each lesson hears its own once-only reports
     engine::Log::SetEcho(false);
-    engine::Log::Drain();
     Expect({{"cmd", "load"}, {"scene", "Guide"}});
   }
   Json Expect(const Json& c) {
@@ -115,6 +115,14 @@ TEST_F(GuideLesson, SpeaksEachStepThenAgainAfterAQuietSpellOnlyWithoutTouches) {
   Tap("Lesson/Blue");
   Wait(10);
   EXPECT_THAT(Said(), ::testing::IsEmpty()) << "a step without a phrase says nothing";
+}
+
+TEST_F(GuideLesson, AGuideNeverSpeaksOverItsObjectsOwnSound) {
+  Wait(1);
+  const Json sounds = Expect({{"cmd", "sounds"}})["sounds"];
+  for (const Json& s : sounds) EXPECT_NE(s["clip"], "say_kiwi") << s.dump();
+  EXPECT_THAT(Expect({{"cmd", "log"}})["lines"].dump(),
+              ::testing::HasSubstr("Guide on 'Noisy' would speak over the object's own sound"));
 }
 
 TEST_F(GuideLesson, ScriptsAndCodeEndStepsByNameAndAWrongNameIsReported) {
