@@ -1,5 +1,7 @@
 #include "app/drive_session.h"
 
+#include "app/drive_paths.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -111,6 +113,7 @@ DriveSession::DriveSession(GameRuntime& runtime, Screenshotter screenshot)
       {"show", [this](const Json& c) { return ShowHide(c, true); }},
       {"hide", [this](const Json& c) { return ShowHide(c, false); }},
       {"shared", bind(&DriveSession::Shared)},
+      {"set_shared", bind(&DriveSession::SetShared)},
       {"prefs", bind(&DriveSession::Prefs)},
       {"set_pref", bind(&DriveSession::SetPref)},
       {"sounds", bind(&DriveSession::Sounds)},
@@ -162,14 +165,14 @@ void DriveSession::Frames(int64_t n) { runtime_.FixedFrames(n); }
 
 engine::GameObject& DriveSession::ObjectNamed(const Json& c, const char* key) {
   const std::string path = Text(c, key);
-  engine::GameObject* o = runtime_.world().Find(path);
+  engine::GameObject* o = FindUnique(runtime_.world(), path);
   if (!o) throw DriveError("no object at '" + path + "'");
   return *o;
 }
 
 engine::Vec3 DriveSession::PointOf(const Json& v) {
   if (v.is_string()) {
-    engine::GameObject* o = runtime_.world().Find(v.get<std::string>());
+    engine::GameObject* o = FindUnique(runtime_.world(), v.get<std::string>());
     if (!o) throw DriveError("no object at '" + v.get<std::string>() + "'");
     return o->position();
   }
@@ -246,9 +249,11 @@ Json DriveSession::Drag(const Json& c) {
 
 Json DriveSession::Query(const Json& c) {
   const std::string path = Text(c, "object");
-  engine::GameObject* o = runtime_.world().Find(path);
+  engine::GameObject* o = FindUnique(runtime_.world(), path);
   if (!o) return {{"exists", false}};
   Json q = {{"exists", true},
+            {"path", UniquePath(*o)},
+            {"tag", o->tag().str()},
             {"active", o->active_self()},
             {"live", o->live()},
             {"position", Vec(o->position())},
@@ -285,13 +290,13 @@ Json DriveSession::Find(const Json& c) {
   Json paths = Json::array();
   if (c.contains("name")) {
     const std::string name = Text(c, "name");
-    for (engine::GameObject* o : runtime_.world().FindAllNamed(name)) paths.push_back(o->Path());
+    for (engine::GameObject* o : runtime_.world().FindAllNamed(name)) paths.push_back(UniquePath(*o));
   } else {
     const std::string cls_name = Text(c, "behaviour");
     const engine::ClassInfo* cls = engine::ClassRegistry::Get().Find(cls_name);
     if (!cls) throw DriveError("no behaviour class '" + cls_name + "'");
     runtime_.world().ForEachObject([&](engine::GameObject& o) {
-      if (o.FindBehaviour(*cls)) paths.push_back(o.Path());
+      if (o.FindBehaviour(*cls)) paths.push_back(UniquePath(o));
     });
   }
   return {{"paths", paths}};
@@ -336,7 +341,7 @@ Json DriveSession::Call(const Json& c) {
     for (const auto& b : o.behaviours()) {
       const engine::MethodInfo* m = b->class_info().FindMethod(engine::Name(method));
       if (m && m->arg == engine::ArgKind::kObject) {
-        engine::GameObject* target = runtime_.world().Find(*text);
+        engine::GameObject* target = FindUnique(runtime_.world(), *text);
         if (!target) throw DriveError("no object at '" + *text + "'");
         arg = engine::ObjectRef(target);
         break;
@@ -354,6 +359,19 @@ Json DriveSession::ShowHide(const Json& c, bool show) {
 }
 
 Json DriveSession::Shared(const Json&) { return {{"values", engine::SharedValues::Get().Snapshot()}}; }
+
+Json DriveSession::SetShared(const Json& c) {
+  const std::string holder = Text(c, "holder"), name = Text(c, "name");
+  const auto& holders = engine::SharedValues::Get().holders();
+  auto h = holders.find(holder);
+  if (h == holders.end()) throw DriveError("no shared values of '" + holder + "'");
+  for (const engine::SharedValues::Entry& e : h->second)
+    if (e.name == name) {
+      if (!e.set(Field(c, "value"))) throw DriveError(holder + "." + name + " takes a value of its own type");
+      return Json::object();
+    }
+  throw DriveError(holder + " has no shared value '" + name + "'");
+}
 
 Json DriveSession::Prefs(const Json&) {
   Json values = Json::object();
@@ -380,7 +398,7 @@ Json DriveSession::Sounds(const Json&) {
     Json s = Json::object();
     if (auto cue = game::NameCue(play.source)) s = {{"bank", cue->bank}, {"index", cue->index}};
     engine::GameObject* o = runtime_.world().Resolve(play.source);
-    s["object"] = o ? Json(o->Path()) : Json(nullptr);
+    s["object"] = o ? Json(UniquePath(*o)) : Json(nullptr);
     s["clip"] = play.clip.str();
     sounds.push_back(s);
   }

@@ -40,6 +40,7 @@ class DriveSession {
   Json Call(const Json& c);
   Json ShowHide(const Json& c, bool show);
   Json Shared(const Json& c);
+  Json SetShared(const Json& c);
   Json Prefs(const Json& c);
   Json SetPref(const Json& c);
   Json Sounds(const Json& c);
