@@ -53,11 +53,11 @@ void SdlDevice::SetScreenSleep(bool allow_sleep) {
 std::string SdlDevice::AppVersion() const { return offline_.AppVersion(); }
 
 void SdlDevice::Download(std::string url, engine::DownloadKind kind, std::function<void(engine::DownloadResult)> done) {
-  offline_.Download(std::move(url), kind, std::move(done));
+  downloads_.Download(std::move(url), kind, std::move(done));
 }
 
 void SdlDevice::Poll() {
-  offline_.Poll();
+  downloads_.Poll();
   offline_.Drain();  // nobody reads the record here; keep it from growing
 }
 

@@ -1,6 +1,6 @@
 // The phone or computer as SDL sees it: a buzz through a rumble device when one is there
 // (a phone's vibrator, a game pad), web pages in the system browser, the screen saver.
-// Downloads are not done here yet: they fail as "offline", like engine::HeadlessDevice's.
+// Downloads go through libcurl, with the checks of web::Fetch.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/device.h"
+#include "platform/web/web_download.h"
 
 namespace sdl {
 
@@ -31,7 +32,8 @@ class SdlDevice final : public engine::Device {
  private:
   bool OpenRumble();
 
-  engine::HeadlessDevice offline_;  // downloads and the version
+  engine::HeadlessDevice offline_;  // the version
+  web::WebDownloader downloads_;
   bool started_ = false;
   SDL_Haptic* haptic_ = nullptr;
   SDL_GameController* pad_ = nullptr;
