@@ -125,6 +125,12 @@ WebDownloader::~WebDownloader() {
 
 void WebDownloader::Download(std::string url, engine::DownloadKind kind,
                              std::function<void(engine::DownloadResult)> done) {
+  // An address that is not for the web never reaches the network: it fails at the next Poll.
+  if (!engine::Device::IsWebUrl(url)) {
+    std::lock_guard lock(mutex_);
+    finished_.push_back({std::move(url), kind, std::move(done), Failed("not an http or https address")});
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     queued_.push_back({std::move(url), kind, std::move(done), {}});

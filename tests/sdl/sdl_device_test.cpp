@@ -9,7 +9,7 @@
 namespace sdl {
 namespace {
 
-TEST(SdlDevice, RefusesNonWebAddressesAndDownloadsFailOffline) {
+TEST(SdlDevice, RefusesNonWebAddresses) {
   engine::Log::SetEcho(false);
   SdlDevice device("2.1.0");
   device.Vibrate();  // no rumble device here: nothing happens, nothing breaks
@@ -18,12 +18,14 @@ TEST(SdlDevice, RefusesNonWebAddressesAndDownloadsFailOffline) {
   EXPECT_FALSE(device.OpenUrl("javascript:alert(1)"));
 
   std::optional<engine::DownloadResult> result;
-  device.Download("https://example.com/promo.json", engine::DownloadKind::kText,
+  // Real downloads are tested against a loopback server (tests/web); this one never leaves.
+  device.Download("file:///etc/passwd", engine::DownloadKind::kText,
                   [&](engine::DownloadResult r) { result = std::move(r); });
   EXPECT_FALSE(result.has_value());  // never from inside Download
   device.Poll();
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(result->ok);
+  EXPECT_EQ(result->error, "not an http or https address");
   engine::Log::Reset();
 }
 
