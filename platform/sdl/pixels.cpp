@@ -109,6 +109,17 @@ void DrawScaled(const SDL_Surface* src, SDL_Rect src_rect, SDL_Surface* dst, SDL
     const uint32_t* row = Row(src, src_rect.y + y) + src_rect.x;
     for (int x = 0; x < src_rect.w; ++x) texels[static_cast<size_t>(y) * src_rect.w + x] = WidePremultiplied(row[x]);
   }
+  // Laid on whole pixels at its own size (letters over their rim): a plain blend, pixel for pixel.
+  if (sx == 1 && sy == 1 && to.x == std::floor(to.x) && to.y == std::floor(to.y)) {
+    const int ox = static_cast<int>(to.x), oy = static_cast<int>(to.y);
+    for (int y = y_begin; y < y_end; ++y) {
+      uint32_t* row = Row(dst, y);
+      const uint64_t* from = texels.data() + static_cast<size_t>(y - oy) * src_rect.w - ox;
+      for (int x = x_begin; x < x_end; ++x)
+        if (from[x]) OverStraight(&row[x], from[x]);
+    }
+    return;
+  }
   // Bilinear sample at (x, y) in source pixels, clamped to the rectangle.
   auto sample = [&](float x, float y) {
     x = std::clamp(x - 0.5f - static_cast<float>(src_rect.x), 0.0f, static_cast<float>(src_rect.w - 1));
@@ -121,6 +132,14 @@ void DrawScaled(const SDL_Surface* src, SDL_Rect src_rect, SDL_Surface* dst, SDL
     const uint64_t* r1 = texels.data() + static_cast<size_t>(y1) * src_rect.w;
     return Lerp(Lerp(r0[x0], r0[x1], std::min<uint64_t>(fx, 255)), Lerp(r1[x0], r1[x1], std::min<uint64_t>(fx, 255)),
                 std::min<uint64_t>(fy, 255));
+  };
+  // Shrunk by two or more, the taps step at most a source pixel apart and already average
+  // every pixel under the target one: each takes its nearest pixel.
+  const bool box = sx >= 2 && sy >= 2;
+  auto nearest = [&](float x, float y) {
+    const int xi = std::clamp(static_cast<int>(x) - src_rect.x, 0, src_rect.w - 1);
+    const int yi = std::clamp(static_cast<int>(y) - src_rect.y, 0, src_rect.h - 1);
+    return texels[static_cast<size_t>(yi) * src_rect.w + xi];
   };
   // Sums of up to 16 taps stay within each channel's 16 bits; dividing by the taps is a multiply.
   const uint64_t taps = static_cast<uint64_t>(taps_x * taps_y);
@@ -135,7 +154,9 @@ void DrawScaled(const SDL_Surface* src, SDL_Rect src_rect, SDL_Surface* dst, SDL
         for (int tx = 0; tx < taps_x; ++tx) {
           const float dx = static_cast<float>(x) + (static_cast<float>(tx) + 0.5f) / static_cast<float>(taps_x);
           if (dx < to.x || dx >= to.x + to.w) continue;
-          sum += sample(static_cast<float>(src_rect.x) + (dx - to.x) * sx, static_cast<float>(src_rect.y) + (dy - to.y) * sy);
+          const float fx = static_cast<float>(src_rect.x) + (dx - to.x) * sx;
+          const float fy = static_cast<float>(src_rect.y) + (dy - to.y) * sy;
+          sum += box ? nearest(fx, fy) : sample(fx, fy);
         }
       }
       if (sum == 0) continue;
