@@ -4,7 +4,7 @@
 #include "factory/bowl_mode_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/loading_bar.h"
 #include "frame/scene_tween_steps.h"

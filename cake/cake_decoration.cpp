@@ -7,7 +7,7 @@
 #include "factory/bowl_mode_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
 #include "frame/loading_bar.h"
@@ -58,7 +58,7 @@ void CakeDecoration::OnStart() {
 }
 
 void CakeDecoration::SetButtonLive(size_t i, bool live) {
-  engine::GameObject* button = EntryOf(MainCategoryButtons, static_cast<int>(i), "CakeDecoration.MainCategoryButtons");
+  engine::GameObject* button = EntryOf(*this, MainCategoryButtons, static_cast<int>(i));
   SetColliderEnabled(button, live);
   if (live) RestartSceneTween(button, kAttentionTween);
   else PauseSceneTween(button, kAttentionTween);
@@ -67,8 +67,8 @@ void CakeDecoration::SetButtonLive(size_t i, bool live) {
 
 void CakeDecoration::MainCategorySelection(int index) {
   const int k = index - 1;
-  const engine::ObjectRef* popup = ListAt(SubCategoryPopups, k, "CakeDecoration.SubCategoryPopups");
-  if (!popup || !ListAt(MainCategoryButtons, k, "CakeDecoration.MainCategoryButtons")) return;
+  const engine::ObjectRef* popup = ListAt(*this, SubCategoryPopups, k);
+  if (!popup || !ListAt(*this, MainCategoryButtons, k)) return;
   // The live button of an open popup closes it again, so a popup with nothing to pick (every
   // item locked and no video to watch) never leaves the child without a way on.
   if (engine::GameObject* open = popup->get(); open && open->active_self()) {
@@ -78,8 +78,8 @@ void CakeDecoration::MainCategorySelection(int index) {
   SetButtonsFalse_MainCategory();
   SetSubcatoryPopupsFalse();
   SetShown(popup->get(), true);
-  SetColliderEnabled(EntryOf(MainCategoryButtons, k, "CakeDecoration.MainCategoryButtons"), true);
-  if (const engine::ObjectRef* fade = ListAt(FadeImages_MainCategoryButtons, k, "CakeDecoration.FadeImages_MainCategoryButtons"))
+  SetColliderEnabled(EntryOf(*this, MainCategoryButtons, k), true);
+  if (const engine::ObjectRef* fade = ListAt(*this, FadeImages_MainCategoryButtons, k))
     SetShown(fade->get(), false);
   SetCurrentButtonTrue_MainCategory(k);
 }
@@ -116,7 +116,7 @@ void CakeDecoration::PickCream(int number) {
   ShowSpriteAt(CakePart(3), CreamTopping_Sprites, number - 1, "CakeDecoration.CreamTopping_Sprites");
   RestartSceneTween(CakePart(2), "Animate");
   RestartSceneTween(CakePart(3), "Animate");
-  engine::GameObject* machine = EntryOf(ToppingMachine, 0, "CakeDecoration.ToppingMachine");
+  engine::GameObject* machine = EntryOf(*this, ToppingMachine, 0);
   RestartSceneTween(machine, "Move_ToppingMachine");
   RestartSceneTween(machine, "Scale_ToppingMachine");
   ShowNextButton();
@@ -151,7 +151,7 @@ void CakeDecoration::NextButtonClicked_2_DecorationMode() {
 }
 
 engine::GameObject* CakeDecoration::CakePart(int i) const {
-  return EntryOf(BakedCakeObjects, i, "CakeDecoration.BakedCakeObjects");
+  return EntryOf(*this, BakedCakeObjects, i);
 }
 
 ENGINE_DEFINE_CLASS(CakeDecoration, engine::Behaviour, c) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/drag.h"
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 
 namespace game {
@@ -40,15 +41,8 @@ class CakeDragMode : public engine::Behaviour {
   std::string ListName(const char* field) const;  // "<class>.<field>", for messages
 };
 
-// A cake mode with its class-wide `instance`, through which its drag and the relay reach it.
+// A cake mode: the mode controller base over the cake modes' own common part.
 template <class Self>
-class CakeModeOf : public CakeDragMode {
- public:
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<Self> instance;
-
-  void OnCreated() override { instance = static_cast<Self*>(this); }
-};
+using CakeModeOf = ModeController<Self, CakeDragMode>;
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "cake/tray_under_cake.h"
 #include "factory/bowl_mode_steps.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
 #include "frame/loading_bar.h"

@@ -2,7 +2,7 @@
 
 #include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
 #include "frame/loading_bar.h"
@@ -77,7 +77,7 @@ void Decoration_F_Live::PlayDecorationParticles() {
     return;
   }
   for (int i : {5, 6})
-    if (const auto* sparkle = ListAt(factory->TaskParticles, i, "IceCreamMaking_F_Live.TaskParticles"))
+    if (const auto* sparkle = ListAt(*factory, factory->TaskParticles, i))
       (*sparkle)->Play();
 }
 

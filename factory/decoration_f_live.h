@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/sprite_ref.h"
 
 namespace game {
 
-class Decoration_F_Live : public engine::Behaviour {
+class Decoration_F_Live : public ModeController<Decoration_F_Live> {
   ENGINE_CLASS(Decoration_F_Live)
  public:
   using Sprites = std::vector<engine::SpriteRef>;
@@ -20,10 +21,6 @@ class Decoration_F_Live : public engine::Behaviour {
   // Cone layers by position in ConeObjects.
   static constexpr int kConeLayer = 0, kCreamLayer = 1, kChocolateLayer = 2, kSprinklesLayer = 3,
                        kFruitLayer = 4, kCandiesLayer = 5;
-
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<Decoration_F_Live> instance;
 
   engine::ObjectRef MainCategory_Obj;   // tween "MoveOutside_MainCategory"
   engine::ObjectRef SubCategory_Obj;    // tween "MoveOutside_SubCategoryCategory"
@@ -39,7 +36,6 @@ class Decoration_F_Live : public engine::Behaviour {
   engine::ObjectRef IceCreamMaking_F_Live_Obj;  // the making objects, hidden while decorating
   engine::ObjectRef LoadingObj;
 
-  void OnCreated() override { instance = this; }
   void OnStart() override;
 
   void MainCategorySelection(int index);  // category button `index` (1-based) opens its popup

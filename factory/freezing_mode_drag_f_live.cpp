@@ -3,6 +3,7 @@
 #include "factory/freezing_mode_f_live.h"
 #include "factory/mixing_object_steps.h"
 #include "frame/game_manager_f_live.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,7 @@ bool FreezingMode_Drag_F_Live::Rules(DragRules& rules) {
   const FreezingMode_F_Live* mode = FreezingMode_F_Live::instance;
   if (!mode || mode->DragItems_Name.empty()) return false;
   rules.items.push_back({mode->DragItems_Name[0], &GameManager_F_Live::Item_1_Dragged,
-                         EntryOf(mode->DragItem_TargetOjects, 0, "FreezingMode_F_Live.DragItem_TargetOjects")});
+                         EntryOf(*mode, mode->DragItem_TargetOjects, 0)});
   rules.start_marker = mode->CurrentDragItem_Pivot.get();
   rules.raised_order = kHeldOrder;
   rules.pick_up = {&SoundController::Buttons, 14};

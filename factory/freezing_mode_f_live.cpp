@@ -4,13 +4,14 @@
 #include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/mode_tweens.h"
-#include "factory/next_button.h"
+#include "frame/mode_tweens.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/saved_keys.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ using S = SoundController;
 
 void FreezingMode_F_Live::OnStart() {
   GameManager_F_Live::Item_1_Dragged = false;
-  ShowSpriteAt(EntryOf(MainBowl_Ingredients, 1, "FreezingMode_F_Live.MainBowl_Ingredients"), Fruits_MixingAnims,
+  ShowSpriteAt(EntryOf(*this, MainBowl_Ingredients, 1), Fruits_MixingAnims,
                GameManager_F_Live::FruitSelected_IceCreamMakng - 1, "FreezingMode_F_Live.Fruits_MixingAnims");
   DressChosenBowl(world(), IceCreamBowl.get(), IceCreamBowl_FrontImage.get());
   const IceCreamMaking_F_Live* factory = IceCreamMaking_F_Live::instance;
@@ -46,7 +47,7 @@ void FreezingMode_F_Live::FreezerDoor_ButtonClicked() {
 }
 
 void FreezingMode_F_Live::Item_1_Dragged() {
-  engine::GameObject* bowl = EntryOf(DragItems, 0, "FreezingMode_F_Live.DragItems");
+  engine::GameObject* bowl = EntryOf(*this, DragItems, 0);
   if (bowl) bowl->SetLocalPosition({-0.25f, -0.6f, 0});
   SetBowlLayerOrders({52, 53, 54, 51});
   RestartSceneTween(bowl, "Move_BowlInFreezer");
@@ -102,26 +103,16 @@ void FreezingMode_F_Live::NextButtonClicked() {
   object().SetActive(false);
 }
 
-void FreezingMode_F_Live::RotateGameObject_At_ZAxis(engine::GameObject* o, float z_degrees, float time,
-                                                    float delay, engine::Ease ease, std::string_view next) {
-  RotateZThenCall(object(), o, z_degrees, time, delay, ease, next);
-}
-
-void FreezingMode_F_Live::ScaleGameObject(engine::GameObject* o, float x, float y, float time, float delay,
-                                          engine::Ease ease, std::string_view next) {
-  ScaleThenCall(object(), o, x, y, time, delay, ease, next);
-}
-
 void FreezingMode_F_Live::SetBowlLayerOrders(std::initializer_list<int> orders) {
   SetLayerOrders(MainBowl_Ingredients, "FreezingMode_F_Live.MainBowl_Ingredients", orders);
 }
 
 engine::GameObject* FreezingMode_F_Live::Hint(int i) const {
-  return EntryOf(ItemsFaded_Indications, i, "FreezingMode_F_Live.ItemsFaded_Indications");
+  return EntryOf(*this, ItemsFaded_Indications, i);
 }
 
 engine::GameObject* FreezingMode_F_Live::FreezerPart(int i) const {
-  return EntryOf(FreezerObjects, i, "FreezingMode_F_Live.FreezerObjects");
+  return EntryOf(*this, FreezerObjects, i);
 }
 
 ENGINE_DEFINE_CLASS(FreezingMode_F_Live, engine::Behaviour, c) {

@@ -9,20 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/sprite_ref.h"
 
 namespace game {
 
-class FreezingMode_F_Live : public engine::Behaviour {
+class FreezingMode_F_Live : public ModeController<FreezingMode_F_Live> {
   ENGINE_CLASS(FreezingMode_F_Live)
  public:
   using Objects = std::vector<engine::ObjectRef>;
-
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<FreezingMode_F_Live> instance;
 
   Objects DragItems;               // 0 the bowl (tweens "Move_BowlInFreezer", "Scale_BowlInFreezer")
   std::vector<std::string> DragItems_Name;
@@ -40,7 +37,6 @@ class FreezingMode_F_Live : public engine::Behaviour {
   Objects Items;                        // not used
   engine::ObjectRef MainBowl, ProgressBarObj;  // not used
 
-  void OnCreated() override { instance = this; }
   void OnStart() override;
 
   void FreezerDoor_ButtonClicked();
@@ -52,11 +48,6 @@ class FreezingMode_F_Live : public engine::Behaviour {
   void Freezer_OffButtonClicked();
   void NextButtonClicked();
 
-  // The factory's tween routines, completing on this mode; the mode itself does not use them.
-  void RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time, float delay,
-                                 engine::Ease ease, std::string_view next);
-  void ScaleGameObject(engine::GameObject* object, float x, float y, float time, float delay, engine::Ease ease,
-                       std::string_view next);
 
   void SetBowlLayerOrders(std::initializer_list<int> orders);  // MainBowl_Ingredients 0 to 3
   engine::GameObject* Hint(int i) const;                       // ItemsFaded_Indications[i]

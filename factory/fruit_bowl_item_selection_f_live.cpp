@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "frame/locked_tap.h"
 #include "frame/saved_keys.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -64,7 +65,7 @@ void FruitBowl_ItemSelection_F_Live::RewarVideoAdButtonClicked_FruitSelection() 
     return;
   }
   FruitBowlSelection* picker = FruitBowlSelection::instance;
-  if (picker) SetShown(EntryOf(picker->rewardIcons, index - 1, "FruitBowlSelection.rewardIcons"), false);
+  if (picker) SetShown(EntryOf(*picker, picker->rewardIcons, index - 1), false);
   SetShown(ChildOf(&object(), 0), false);
   GameManager_F_Live::FruitSelected_IceCreamMakng = index;
   SaveUnlocked(world().prefs(), KeyFamily::kObjectUnlock, object().name());
@@ -72,7 +73,7 @@ void FruitBowl_ItemSelection_F_Live::RewarVideoAdButtonClicked_FruitSelection() 
   if (MixingMode_F_Live* mixing = MixingMode_F_Live::instance) mixing->CurrentFruitSelected(index - 1);
   if (picker) {
     picker->SetEnabledFalse_FruitItems_OkButtons();
-    SetShown(EntryOf(picker->FruitItems_OkButons, index - 1, "FruitBowlSelection.FruitItems_OkButons"), true);
+    SetShown(EntryOf(*picker, picker->FruitItems_OkButons, index - 1), true);
   }
   engine::Log::Info("GameManager.FruitSelected_IceCreamMakng : " + std::to_string(index));
   Particle1->Play();

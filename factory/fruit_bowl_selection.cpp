@@ -5,9 +5,10 @@
 #include "frame/scene_tween_steps.h"
 #include "factory/mixing_mode_f_live.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "platform/engine/log.h"
+#include "frame/list_at.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void FruitBowlSelection::NextButton_FruitItemClicked() {
   const int fruit = GameManager_F_Live::FruitSelected_IceCreamMakng;
   if (MixingMode_F_Live* mixing = MixingMode_F_Live::instance) {
     mixing->SetFalse_AllSingleFruits_OBJS();
-    SetShown(EntryOf(mixing->SingleFruits_OBJS, fruit - 1, "MixingMode_F_Live.SingleFruits_OBJS"), true);
+    SetShown(EntryOf(*mixing, mixing->SingleFruits_OBJS, fruit - 1), true);
   }
   engine::Log::Info("GameManager.FruitSelected_IceCreamMakng SingleFruits_OBJS: " + std::to_string(fruit));
 }

@@ -34,15 +34,15 @@ std::span<const FruitCut> FruitCuts() { return kCuts; }
 void PlayFruitCut(const FruitCuttingScript& fruit, const FruitCut& cut) {
   for (int piece : cut.full) {
     if (piece < 0) continue;
-    engine::GameObject* p = EntryOf(fruit.FruitPieces, piece, "FruitCuttingScript.FruitPieces");
+    engine::GameObject* p = EntryOf(fruit, fruit.FruitPieces, piece);
     RestartSceneTween(p, "Rotate_Piece");
     RestartSceneTween(p, "Move_Piece");
     if (cut.play_with_full) RestartSceneTween(p, "PlayAnim");
   }
   if (cut.play_only >= 0)
-    RestartSceneTween(EntryOf(fruit.FruitPieces, cut.play_only, "FruitCuttingScript.FruitPieces"), "PlayAnim");
+    RestartSceneTween(EntryOf(fruit, fruit.FruitPieces, cut.play_only), "PlayAnim");
   if (cut.particle >= 0)
-    if (const auto* sparkle = ListAt(fruit.Particles, cut.particle, "FruitCuttingScript.Particles"))
+    if (const auto* sparkle = ListAt(fruit, fruit.Particles, cut.particle))
       (*sparkle)->Play();
 }
 

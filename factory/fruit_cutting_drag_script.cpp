@@ -10,9 +10,9 @@ namespace game {
 bool FruitCutting_DragScript::Rules(DragRules& rules) {
   const FruitsSelection_F_Live* popup = FruitsSelection_F_Live::instance;
   if (!popup) return false;
-  const std::string* knife = ListAt(popup->DragItems_Name, 0, "FruitsSelection_F_Live.DragItems_Name");
+  const std::string* knife = ListAt(*popup, popup->DragItems_Name, 0);
   const engine::ObjectRef* zone =
-      ListAt(popup->DragItem_TargetOjects, 0, "FruitsSelection_F_Live.DragItem_TargetOjects");
+      ListAt(*popup, popup->DragItem_TargetOjects, 0);
   guard_ = GameManager_F_Live::Knife_FruitCutting_Dragged;
   if (knife) rules.items.push_back({*knife, &guard_, zone ? zone->get() : nullptr});
   rules.start_marker = popup->CurrentDragItem_Pivot.get();
@@ -29,8 +29,8 @@ void FruitCutting_DragScript::Delivered(int) {
 void FruitCutting_DragScript::ShowHints(int, bool dragging) {
   const FruitsSelection_F_Live* popup = FruitsSelection_F_Live::instance;
   if (!popup) return;
-  SetShown(EntryOf(popup->ItemsFaded_Indications, 0, "FruitsSelection_F_Live.ItemsFaded_Indications"), !dragging);
-  SetShown(EntryOf(popup->ItemsFaded_Indications, 1, "FruitsSelection_F_Live.ItemsFaded_Indications"), dragging);
+  SetShown(EntryOf(*popup, popup->ItemsFaded_Indications, 0), !dragging);
+  SetShown(EntryOf(*popup, popup->ItemsFaded_Indications, 1), dragging);
 }
 
 ENGINE_DEFINE_CLASS(FruitCutting_DragScript, DeliveryDrag, c) {}

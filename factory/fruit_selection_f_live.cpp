@@ -4,7 +4,7 @@
 #include "factory/fruit_cuts.h"
 #include "factory/fruit_cutting_drag_script.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
 #include "platform/engine/log.h"
@@ -44,10 +44,10 @@ void FruitsSelection_F_Live::SetEnableFalse_AllFruitsItems() {
 }
 
 void FruitsSelection_F_Live::ActivateFruit(int i) {
-  engine::GameObject* button = EntryOf(Items, i, "FruitsSelection_F_Live.Items");
+  engine::GameObject* button = EntryOf(*this, Items, i);
   Tint(button, kChoosable);
   SetColliderEnabled(button, true);
-  SetShown(EntryOf(Items_Indications, i, "FruitsSelection_F_Live.Items_Indications"), true);
+  SetShown(EntryOf(*this, Items_Indications, i), true);
 }
 
 void FruitsSelection_F_Live::SetActiveTrue_AllFruitsButtons() {
@@ -59,19 +59,19 @@ void FruitsSelection_F_Live::SetActiveTrue_AllFruitsButtons() {
 }
 
 void FruitsSelection_F_Live::MoveIn_FruitRacks() {
-  RestartSceneTween(EntryOf(FruitRacks, 0, "FruitsSelection_F_Live.FruitRacks"), "MoveIn_LeftSideRack");
-  RestartSceneTween(EntryOf(FruitRacks, 1, "FruitsSelection_F_Live.FruitRacks"), "MoveIn_RightSideRack");
+  RestartSceneTween(EntryOf(*this, FruitRacks, 0), "MoveIn_LeftSideRack");
+  RestartSceneTween(EntryOf(*this, FruitRacks, 1), "MoveIn_RightSideRack");
 }
 
 void FruitsSelection_F_Live::MoveOutRacks() {
-  RestartSceneTween(EntryOf(FruitRacks, 0, "FruitsSelection_F_Live.FruitRacks"), "MoveOut_LeftSideRack");
-  RestartSceneTween(EntryOf(FruitRacks, 1, "FruitsSelection_F_Live.FruitRacks"), "MoveOut_RightSideRack");
+  RestartSceneTween(EntryOf(*this, FruitRacks, 0), "MoveOut_LeftSideRack");
+  RestartSceneTween(EntryOf(*this, FruitRacks, 1), "MoveOut_RightSideRack");
 }
 
 // Choosing.
 
 bool FruitsSelection_F_Live::FruitChosen(int n) {
-  engine::GameObject* fruit = EntryOf(Fruits, n - 1, "FruitsSelection_F_Live.Fruits");
+  engine::GameObject* fruit = EntryOf(*this, Fruits, n - 1);
   if (!fruit) return false;
   GameManager_F_Live::FruitCutting_IceCreamMakng = n;
   ShowAll(Fruits, false);
@@ -86,7 +86,7 @@ bool FruitsSelection_F_Live::FruitChosen(int n) {
   CurrentFruitObj = engine::ObjectRef(fruit);
   fruit->SetActive(true);
   RestartSceneTween(fruit, "ShowFruit");
-  engine::GameObject* knife_group = EntryOf(Knife_Objs, 0, "FruitsSelection_F_Live.Knife_Objs");
+  engine::GameObject* knife_group = EntryOf(*this, Knife_Objs, 0);
   SetShown(knife_group, true);
   RestartSceneTween(knife_group, "MoveIn_KnifeOBJ");
   // The popup owns the wait: the racks that hold the buttons may be hidden as they slide out.
@@ -102,19 +102,19 @@ engine::Routine FruitsSelection_F_Live::SayFruitName(int n) {
 // The knife.
 
 void FruitsSelection_F_Live::AddDragScript_Knife() {
-  engine::GameObject* knife = EntryOf(Knife_Objs, 1, "FruitsSelection_F_Live.Knife_Objs");
+  engine::GameObject* knife = EntryOf(*this, Knife_Objs, 1);
   // One drag at a time: a second would move the knife twice and cut twice.
   if (knife && !knife->GetBehaviour<FruitCutting_DragScript>()) knife->AddBehaviour<FruitCutting_DragScript>();
 }
 
 void FruitsSelection_F_Live::Item_1_Dragged() {
-  engine::GameObject* knife = EntryOf(Knife_Objs, 1, "FruitsSelection_F_Live.Knife_Objs");
+  engine::GameObject* knife = EntryOf(*this, Knife_Objs, 1);
   SetAnimatorEnabled(knife, true);
   const int n = GameManager_F_Live::FruitCutting_IceCreamMakng;
-  if (const std::string* state = ListAt(FruitAnimations_Names, n - 1, "FruitsSelection_F_Live.FruitAnimations_Names"))
+  if (const std::string* state = ListAt(*this, FruitAnimations_Names, n - 1))
     PlayStateFromStart(knife, *state);
-  SetShown(EntryOf(ItemsFaded_Indications, 0, "FruitsSelection_F_Live.ItemsFaded_Indications"), false);
-  SetShown(EntryOf(ItemsFaded_Indications, 1, "FruitsSelection_F_Live.ItemsFaded_Indications"), false);
+  SetShown(EntryOf(*this, ItemsFaded_Indications, 0), false);
+  SetShown(EntryOf(*this, ItemsFaded_Indications, 1), false);
   PlayCues({{&S::OtherzSounds, 23}, {&S::Buttons, 17}});
 }
 
@@ -137,8 +137,8 @@ void FruitsSelection_F_Live::Cut(const FruitCut& cut) {
 
 void FruitsSelection_F_Live::FruitsSelection_KnifeAnimationCompleted() {
   RestartSceneTween(CurrentFruitObj.get(), "MoveOutside_AfterCutting");
-  SetAnimatorEnabled(EntryOf(Knife_Objs, 1, "FruitsSelection_F_Live.Knife_Objs"), false);
-  RestartSceneTween(EntryOf(Knife_Objs, 0, "FruitsSelection_F_Live.Knife_Objs"), "MoveOut_KnifeOBJ");
+  SetAnimatorEnabled(EntryOf(*this, Knife_Objs, 1), false);
+  RestartSceneTween(EntryOf(*this, Knife_Objs, 0), "MoveOut_KnifeOBJ");
 }
 
 // The end.
@@ -159,7 +159,7 @@ void FruitsSelection_F_Live::NextButton_FruitPopupClicked() {
 }
 
 void FruitsSelection_F_Live::PlayStarParticles() {
-  if (const auto* stars = ListAt(Main_Particles, 0, "FruitsSelection_F_Live.Main_Particles")) (*stars)->Play();
+  if (const auto* stars = ListAt(*this, Main_Particles, 0)) (*stars)->Play();
   PlayCue(&S::OtherzSounds, 24 + world().random().Range(0, 3));
 }
 

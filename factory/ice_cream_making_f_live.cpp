@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "factory/mode_tweens.h"
+#include "frame/mode_tweens.h"
 #include "frame/drag.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
@@ -47,21 +47,8 @@ const Celebration& CelebrationFor(int draw) {
 }  // namespace
 
 void IceCreamMaking_F_Live::OnStart() {
-  for (bool* delivered : {&GameManager_F_Live::Item_1_Dragged, &GameManager_F_Live::Item_2_Dragged,
-                          &GameManager_F_Live::Item_3_Dragged, &GameManager_F_Live::Item_4_Dragged,
-                          &GameManager_F_Live::Item_5_Dragged})
-    *delivered = false;
+  GameManager_F_Live::ClearDelivered(5);
   world().analytics().LogEvent("IceCreamMaking_F_Live Scene Start");
-}
-
-void IceCreamMaking_F_Live::RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time,
-                                                      float delay, engine::Ease ease, std::string_view next) {
-  RotateZThenCall(this->object(), object, z_degrees, time, delay, ease, next);
-}
-
-void IceCreamMaking_F_Live::ScaleGameObject(engine::GameObject* object, float x, float y, float time, float delay,
-                                            engine::Ease ease, std::string_view next) {
-  ScaleThenCall(this->object(), object, x, y, time, delay, ease, next);
 }
 
 void IceCreamMaking_F_Live::PlaySoundRadomly() {
@@ -77,7 +64,7 @@ void IceCreamMaking_F_Live::PlayRandomCelebration(engine::World& world, const Sp
 }
 
 engine::GameObject* IceCreamMaking_F_Live::ModeAt(int index) const {
-  const engine::ObjectRef* mode = ListAt(Modes, index, "IceCreamMaking_F_Live.Modes");
+  const engine::ObjectRef* mode = ListAt(*this, Modes, index);
   return mode ? mode->get() : nullptr;
 }
 

@@ -7,20 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/sprite_ref.h"
 
 namespace game {
 
-class IceCreamMaking_F_Live : public engine::Behaviour {
+class IceCreamMaking_F_Live : public ModeController<IceCreamMaking_F_Live> {
   ENGINE_CLASS(IceCreamMaking_F_Live)
  public:
   using Sparkles = std::vector<engine::ComponentRef<engine::ParticleSystem>>;
 
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<IceCreamMaking_F_Live> instance;  // the scene's single controller
   // The pickers' choices, 1-based, 0 until a picker writes one; the factory never resets them.
   static inline int CurrentBowlSelected_IceCream = 0;
   static inline int CurrentBeaterSelected_IceCream = 0;
@@ -41,15 +39,8 @@ class IceCreamMaking_F_Live : public engine::Behaviour {
   std::vector<engine::SpriteRef> IceCreamBeater_Sprites, IceCreamBeaterBlade_Sprites;
   std::vector<std::string> IceCreamBeaterBladeAnim_Names;
 
-  void OnCreated() override { instance = this; }
   void OnStart() override;
 
-  // Turns `object` to a z angle, then calls `next` by name on this controller's object.
-  void RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time, float delay,
-                                 engine::Ease ease, std::string_view next);
-  // Scales `object` to (x, y), then calls `next` by name on this controller's object.
-  void ScaleGameObject(engine::GameObject* object, float x, float y, float time, float delay, engine::Ease ease,
-                       std::string_view next);
   void PlaySoundRadomly();  // a random cheer with a decoration sparkle
   // The same random cheer with another set of six sparkles (the cake decoration has its own).
   static void PlayRandomCelebration(engine::World& world, const Sparkles& sparkles, std::string_view sparkles_name);

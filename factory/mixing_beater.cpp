@@ -31,7 +31,7 @@ engine::AudioSource* MachineHum() {
 }  // namespace
 
 engine::GameObject* MixingMode_F_Live::Beater(int k) const {
-  return EntryOf(Beater_OBJS, k, "MixingMode_F_Live.Beater_OBJS");
+  return EntryOf(*this, Beater_OBJS, k);
 }
 
 std::string MixingMode_F_Live::BowlState() const {
@@ -50,7 +50,7 @@ void MixingMode_F_Live::FruitMixerAnimationCompleted() {
   for (const engine::ObjectRef& egg : EggBroken_Objects)
     for (int part = 0; part < 2; ++part) SetShown(ChildOf(egg.get(), part), false);
   SetAnimatorEnabled(MainBowl.object().get(), false);
-  SetShown(EntryOf(ItemsFaded_Indications, 4, "MixingMode_F_Live.ItemsFaded_Indications"), false);
+  SetShown(EntryOf(*this, ItemsFaded_Indications, 4), false);
   engine::GameObject* mixer = Ingredient(5);
   engine::GameObject* beater = Beater(0);
   if (mixer && mixer->live()) {
@@ -77,13 +77,13 @@ void MixingMode_F_Live::SetActiveTrue_BeaterSelected() {
   SetShown(Beater(0), true);
   if (IceCreamMaking_F_Live* factory = FactoryController()) {
     const int b = ReadKey(world().prefs(), keys::kBeaterChoice);
-    if (const auto* body = ListAt(factory->IceCreamBeater_Sprites, b, "IceCreamMaking_F_Live.IceCreamBeater_Sprites"))
+    if (const auto* body = ListAt(*factory, factory->IceCreamBeater_Sprites, b))
       SetSprite(Beater(1), *body);
     if (const auto* blade =
-            ListAt(factory->IceCreamBeaterBlade_Sprites, b, "IceCreamMaking_F_Live.IceCreamBeaterBlade_Sprites"))
+            ListAt(*factory, factory->IceCreamBeaterBlade_Sprites, b))
       SetSprite(Beater(2), *blade);
     if (const auto* spin =
-            ListAt(factory->IceCreamBeaterBladeAnim_Names, b, "IceCreamMaking_F_Live.IceCreamBeaterBladeAnim_Names"))
+            ListAt(*factory, factory->IceCreamBeaterBladeAnim_Names, b))
       PlayStateFromStart(Beater(2), *spin);
   }
   PlayCues({{&S::OtherzSounds, 26}, {&S::CookingSounds, 35}});

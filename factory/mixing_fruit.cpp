@@ -27,7 +27,7 @@ void MixingMode_F_Live::FruitBowl_ButtonClicked() {
 }
 
 void MixingMode_F_Live::CurrentFruitSelected(int index) {
-  const engine::SpriteRef* picture = ListAt(FruitItems_Sprites, index, "MixingMode_F_Live.FruitItems_Sprites");
+  const engine::SpriteRef* picture = ListAt(*this, FruitItems_Sprites, index);
   if (!picture) return;
   SetSprite(ChildOf(DragItem(kFruitBowl), 0), *picture);
   SetSprite(Ingredient(4), *picture);
@@ -60,12 +60,12 @@ void MixingMode_F_Live::FruitAnimationCompleted() {
 void MixingMode_F_Live::Hide_DragItem4() {
   if (SoundController* sounds = SoundController::instance) sounds->PlaySoundRadomly();
   PlayCues({{&S::OtherzSounds, 33}});
-  RestartSceneTween(EntryOf(Items, 3, "MixingMode_F_Live.Items"), "MoveTOOriginalPosition_Item4");
+  RestartSceneTween(EntryOf(*this, Items, 3), "MoveTOOriginalPosition_Item4");
 }
 
 void MixingMode_F_Live::SetActiveTrue_Item5() {
-  SetShown(EntryOf(Items, 3, "MixingMode_F_Live.Items"), false);
-  engine::GameObject* mixer = EntryOf(Items, 4, "MixingMode_F_Live.Items");
+  SetShown(EntryOf(*this, Items, 3), false);
+  engine::GameObject* mixer = EntryOf(*this, Items, 4);
   SetShown(mixer, true);
   RestartSceneTween(mixer, "Move_Item5_ForDragging");
 }

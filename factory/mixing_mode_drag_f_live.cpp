@@ -13,10 +13,6 @@ constexpr int kItems = 5;
 constexpr int kRaisedOrder = 50;
 constexpr int kRestOrder = 21;
 
-bool* const kDelivered[kItems] = {&GameManager_F_Live::Item_1_Dragged, &GameManager_F_Live::Item_2_Dragged,
-                                  &GameManager_F_Live::Item_3_Dragged, &GameManager_F_Live::Item_4_Dragged,
-                                  &GameManager_F_Live::Item_5_Dragged};
-
 // Which of the five items this object is, by name; -1 when none.
 int ItemOf(const MixingMode_F_Live& mode, const engine::GameObject& object) {
   for (int k = 0; k < kItems && k < static_cast<int>(mode.DragItems_Name.size()); ++k)
@@ -29,9 +25,9 @@ int ItemOf(const MixingMode_F_Live& mode, const engine::GameObject& object) {
 bool MixingMode_Drag_F_Live::Rules(DragRules& rules) {
   const MixingMode_F_Live* mode = MixingMode_F_Live::instance;
   if (!mode) return false;
-  const engine::ObjectRef* zone = ListAt(mode->DragItem_TargetOjects, 0, "MixingMode_F_Live.DragItem_TargetOjects");
+  const engine::ObjectRef* zone = ListAt(*mode, mode->DragItem_TargetOjects, 0);
   for (int k = 0; k < kItems && k < static_cast<int>(mode->DragItems_Name.size()); ++k)
-    rules.items.push_back({mode->DragItems_Name[k], kDelivered[k], zone ? zone->get() : nullptr});
+    rules.items.push_back({mode->DragItems_Name[k], GameManager_F_Live::Delivered(k), zone ? zone->get() : nullptr});
   rules.start_marker = mode->CurrentDragItem_Pivot.get();
   rules.raised_order = kRaisedOrder;
   rules.rest_order = kRestOrder;
@@ -48,7 +44,7 @@ void MixingMode_Drag_F_Live::ShowHints(int k, bool dragging) {
   const MixingMode_F_Live* mode = MixingMode_F_Live::instance;
   if (!mode) return;
   SetShown(mode->MainBowlIndication.get(), dragging);
-  SetShown(EntryOf(mode->ItemsFaded_Indications, k, "MixingMode_F_Live.ItemsFaded_Indications"), !dragging);
+  SetShown(EntryOf(*mode, mode->ItemsFaded_Indications, k), !dragging);
 }
 
 void MixingMode_Drag_F_Live::SetDrawOrder(int order) {

@@ -6,8 +6,8 @@
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_draw_orders.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/mode_tweens.h"
-#include "factory/next_button.h"
+#include "frame/mode_tweens.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/list_at.h"
 #include "platform/engine/prefs_store.h"
@@ -55,27 +55,24 @@ const EggSteps kEggs[] = {
 }  // namespace
 
 void MixingMode_F_Live::OnStart() {
-  for (bool* delivered : {&GameManager_F_Live::Item_1_Dragged, &GameManager_F_Live::Item_2_Dragged,
-                          &GameManager_F_Live::Item_3_Dragged, &GameManager_F_Live::Item_4_Dragged,
-                          &GameManager_F_Live::Item_5_Dragged})
-    *delivered = false;
+  GameManager_F_Live::ClearDelivered(5);
   GameManager_F_Live::FruitSelected_IceCreamMakng = 1;
   IceCreamMaking_F_Live* factory = FactoryController();
   if (!factory) return;
   const int bowl = ReadKey(world().prefs(), keys::kBowlChoice);
-  if (const auto* back = ListAt(factory->IceCreamBowl_Sprites, bowl, "IceCreamMaking_F_Live.IceCreamBowl_Sprites"))
+  if (const auto* back = ListAt(*factory, factory->IceCreamBowl_Sprites, bowl))
     IceCreamBowl->sprite = back->id;
   if (const auto* front =
-          ListAt(factory->IceCreamBowlFront_Sprites, bowl, "IceCreamMaking_F_Live.IceCreamBowlFront_Sprites"))
+          ListAt(*factory, factory->IceCreamBowlFront_Sprites, bowl))
     IceCreamBowl_FrontImage->sprite = front->id;
 }
 
 engine::GameObject* MixingMode_F_Live::DragItem(int k) const {
-  return EntryOf(DragItems, k, "MixingMode_F_Live.DragItems");
+  return EntryOf(*this, DragItems, k);
 }
 
 engine::GameObject* MixingMode_F_Live::Ingredient(int k) const {
-  return EntryOf(MainBowl_Ingredients, k, "MixingMode_F_Live.MainBowl_Ingredients");
+  return EntryOf(*this, MainBowl_Ingredients, k);
 }
 
 // Deliveries.
@@ -93,7 +90,7 @@ void MixingMode_F_Live::Item_4_Dragged() { PlaceInBowl(3); }
 void MixingMode_F_Live::PlaceInBowl(int k) {
   const Placement& p = kPlacements[k];
   SetShown(MainBowlIndication.get(), false);
-  SetShown(EntryOf(ItemsFaded_Indications, k, "MixingMode_F_Live.ItemsFaded_Indications"), false);
+  SetShown(EntryOf(*this, ItemsFaded_Indications, k), false);
   engine::GameObject* item = DragItem(k);
   if (item) {
     item->SetLocalPosition(p.at);
@@ -107,7 +104,7 @@ void MixingMode_F_Live::PlaceInBowl(int k) {
 
 void MixingMode_F_Live::Item_5_Dragged() {
   SetShown(DragItem(4), false);
-  SetShown(EntryOf(ItemsFaded_Indications, 4, "MixingMode_F_Live.ItemsFaded_Indications"), false);
+  SetShown(EntryOf(*this, ItemsFaded_Indications, 4), false);
   SetShown(Ingredient(5), true);
   PlayBowlAnimation();
   SetShown(MainBowlIndication.get(), false);
@@ -118,14 +115,14 @@ void MixingMode_F_Live::Item_5_Dragged() {
 // Milk.
 
 void MixingMode_F_Live::PlayAnimations_Item1() {
-  if (const auto* stream = ListAt(Particles_DragItems, 0, "MixingMode_F_Live.Particles_DragItems"))
+  if (const auto* stream = ListAt(*this, Particles_DragItems, 0))
     (*stream)->Play();
   RestartSceneTween(Ingredient(0), "Scale_Milk_InMainBowl");
   PlayCues({{&S::CookingSounds, 35}});
 }
 
 void MixingMode_F_Live::MilkInMainBowl_Scaled() {
-  if (const auto* stream = ListAt(Particles_DragItems, 0, "MixingMode_F_Live.Particles_DragItems"))
+  if (const auto* stream = ListAt(*this, Particles_DragItems, 0))
     (*stream)->Stop();
   RotateGameObject_At_ZAxis(DragItem(0), 0, 1, 1, kOutBack, "MoveOutsideScreen_Item1");
   PlayCues({{&S::OtherzSounds, 23}});
@@ -133,7 +130,7 @@ void MixingMode_F_Live::MilkInMainBowl_Scaled() {
 }
 
 void MixingMode_F_Live::MoveOutsideScreen_Item1() {
-  RestartSceneTween(EntryOf(Items, 0, "MixingMode_F_Live.Items"), "MoveOutside_Item1");
+  RestartSceneTween(EntryOf(*this, Items, 0), "MoveOutside_Item1");
   PlayCues({{&S::VoiceSounds, 6}, {&S::OtherzSounds, 23}, {&S::OtherzSounds, 33}});
   PlayTaskParticles({1});
 }
@@ -156,13 +153,13 @@ void MixingMode_F_Live::PlayEggAnimation(int egg) {
 
 void MixingMode_F_Live::SwapToCrackedEgg(int egg) {
   SetShown(DragItem(kEggs[egg].item), false);
-  SetShown(EntryOf(EggBroken_Objects, kEggs[egg].cracked, "MixingMode_F_Live.EggBroken_Objects"), true);
+  SetShown(EntryOf(*this, EggBroken_Objects, kEggs[egg].cracked), true);
   OpenCrackedEgg(egg);
 }
 
 void MixingMode_F_Live::OpenCrackedEgg(int egg) {
   const EggSteps& steps = kEggs[egg];
-  if (engine::GameObject* cracked = EntryOf(EggBroken_Objects, steps.cracked, "MixingMode_F_Live.EggBroken_Objects")) {
+  if (engine::GameObject* cracked = EntryOf(*this, EggBroken_Objects, steps.cracked)) {
     DisableButton(cracked);
     if (engine::SpriteRenderer* shell = cracked->sprite()) shell->enabled = false;
     for (int child = 0; child < 3; ++child) SetShown(ChildOf(cracked, child), true);
@@ -176,19 +173,6 @@ void MixingMode_F_Live::OpenCrackedEgg(int egg) {
 void MixingMode_F_Live::NextButtonClicked() {
   InterstitialRequestOnNext(world());
   SetShown(LoadingBarObj.get(), true);
-}
-
-void MixingMode_F_Live::RotateGameObject_At_ZAxis(engine::GameObject* MyObject, float rotation_At_ZAxis, float Time,
-                                                  float DelayTime, engine::Ease easetype,
-                                                  std::string_view Next_Function_Calling) {
-  RotateZThenCall(object(), MyObject, rotation_At_ZAxis, Time, DelayTime, easetype, Next_Function_Calling);
-}
-
-void MixingMode_F_Live::ScaleGameObject(engine::GameObject* MyObject, float Scale_At_XAxis, float Scale_At_YAxis,
-                                        float Time, float DelayTime, engine::Ease easetype,
-                                        std::string_view Next_Function_Calling) {
-  ScaleThenCall(object(), MyObject, Scale_At_XAxis, Scale_At_YAxis, Time, DelayTime, easetype,
-                Next_Function_Calling);
 }
 
 ENGINE_DEFINE_CLASS(MixingMode_F_Live, engine::Behaviour, c) {

@@ -12,20 +12,17 @@
 #include <vector>
 
 #include "platform/engine/animation.h"
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/sprite_ref.h"
 
 namespace game {
 
-class MixingMode_F_Live : public engine::Behaviour {
+class MixingMode_F_Live : public ModeController<MixingMode_F_Live> {
   ENGINE_CLASS(MixingMode_F_Live)
  public:
   using Objects = std::vector<engine::ObjectRef>;
-
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<MixingMode_F_Live> instance;  // the scene's single mixing mode
 
   Objects DragItems;                    // 0 milk, 1 first egg, 2 second egg, 3 fruit bowl, 4 mixer
   std::vector<std::string> DragItems_Name;
@@ -48,7 +45,6 @@ class MixingMode_F_Live : public engine::Behaviour {
   engine::ObjectRef LoadingBarObj;
   engine::ObjectRef ItemSelection_Beater;
 
-  void OnCreated() override { instance = this; }
   void OnStart() override;
 
   // Deliveries, from the drag.
@@ -94,11 +90,6 @@ class MixingMode_F_Live : public engine::Behaviour {
   void NextButtonClicked();
   void StartFreezing_Gameplay() {}
 
-  // This mode's own copies of the factory's tween routines: their ends reach this object.
-  void RotateGameObject_At_ZAxis(engine::GameObject* MyObject, float rotation_At_ZAxis, float Time, float DelayTime,
-                                 engine::Ease easetype, std::string_view Next_Function_Calling);
-  void ScaleGameObject(engine::GameObject* MyObject, float Scale_At_XAxis, float Scale_At_YAxis, float Time,
-                       float DelayTime, engine::Ease easetype, std::string_view Next_Function_Calling);
 
  private:
   engine::GameObject* DragItem(int k) const;

@@ -99,7 +99,7 @@ void PlayTaskParticles(std::initializer_list<int> indices) {
   IceCreamMaking_F_Live* factory = FactoryController();
   if (!factory) return;
   for (int i : indices)
-    if (const auto* sparkle = ListAt(factory->TaskParticles, i, "IceCreamMaking_F_Live.TaskParticles"))
+    if (const auto* sparkle = ListAt(*factory, factory->TaskParticles, i))
       (*sparkle)->Play();
 }
 

@@ -5,17 +5,18 @@
 #include "factory/pouring_mode_f_live.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/sound_controller.h"
+#include "frame/list_at.h"
 
 namespace game {
 
 void Flavour_ItemSelection_F_Live::ItemSelected() {
   GameManager_F_Live::FlavourCreamSelected = index;
   if (const PouringMode_F_Live* mode = PouringMode_F_Live::instance) {
-    engine::GameObject* cream = EntryOf(mode->ConeMachine_Objects, 7, "PouringMode_F_Live.ConeMachine_Objects");
+    engine::GameObject* cream = EntryOf(*mode, mode->ConeMachine_Objects, 7);
     if (cream) cream->SetLocalPosition({0, 0.4f, 0});
     if (const FlavourSelection_F_Live* popup = FlavourSelection_F_Live::instance)
       ShowSpriteAt(cream, popup->Flavours_Sprites, index - 1, "FlavourSelection_F_Live.Flavours_Sprites");
-    TintAt(EntryOf(mode->Cone_Objects, 4, "PouringMode_F_Live.Cone_Objects"), mode->Flavours_ConeIceCream_Anim_Colors,
+    TintAt(EntryOf(*mode, mode->Cone_Objects, 4), mode->Flavours_ConeIceCream_Anim_Colors,
            index - 1, "PouringMode_F_Live.Flavours_ConeIceCream_Anim_Colors");
   }
   ItemSelected_Effect();

@@ -6,6 +6,7 @@
 #include "factory/pouring_mode_f_live.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/world.h"
+#include "frame/list_at.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void PouringMode_F_Live::Item_1_Dragged() {
   engine::GameObject* bowl = Bowl();
   SetShown(Hint(0), false);
   SetShown(Hint(1), false);
-  SetShown(EntryOf(MainBowl_Objects, 3, "PouringMode_F_Live.MainBowl_Objects"), false);
+  SetShown(EntryOf(*this, MainBowl_Objects, 3), false);
   if (bowl) bowl->SetLocalPosition({0.34f, 3.35f, 0});
   SetBowlLayerOrders({47, 48, 49, 46});
   PlayCues({{&S::OtherzSounds, 23}, {&S::Buttons, 17}});
@@ -32,7 +33,7 @@ void PouringMode_F_Live::PlayAnimations_Item1() {
 
 void PouringMode_F_Live::MixingAnimCompleted_PouringMode() {
   SetAnimatorEnabled(Bowl(), false);
-  SetShown(EntryOf(MainBowl_Objects, 1, "PouringMode_F_Live.MainBowl_Objects"), false);
+  SetShown(EntryOf(*this, MainBowl_Objects, 1), false);
   RotateGameObject_At_ZAxis(Bowl(), 0, 0.5f, 0.2f, Ease::kInBack, "MoveOutsideScreen_Item1");
 }
 
@@ -129,7 +130,7 @@ void PouringMode_F_Live::MovePack(engine::Vec2 to, float delay, std::string_view
 }
 
 void PouringMode_F_Live::ShowCubes(int first, int last, bool shown) {
-  for (int i = first; i <= last; ++i) SetShown(EntryOf(SugarCube_Objs, i, "PouringMode_F_Live.SugarCube_Objs"), shown);
+  for (int i = first; i <= last; ++i) SetShown(EntryOf(*this, SugarCube_Objs, i), shown);
 }
 
 }  // namespace game

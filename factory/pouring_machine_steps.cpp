@@ -8,6 +8,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/world.h"
 #include "frame/sound_controller.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -79,15 +80,15 @@ void PouringMode_F_Live::OffButtonClicked() {
 void PouringMode_F_Live::CoverButtonClicked_ConeMachine() { SetColliderEnabled(MachinePart(10), false); }
 
 void PouringMode_F_Live::EnableOnButton_MachineHandle() {
-  SetColliderEnabled(EntryOf(MachineHandle_Objects, 1, "PouringMode_F_Live.MachineHandle_Objects"), true);
+  SetColliderEnabled(EntryOf(*this, MachineHandle_Objects, 1), true);
 }
 
 void PouringMode_F_Live::OnButtonClicked_MachineHandle() {
-  engine::GameObject* handle = EntryOf(MachineHandle_Objects, 1, "PouringMode_F_Live.MachineHandle_Objects");
+  engine::GameObject* handle = EntryOf(*this, MachineHandle_Objects, 1);
   SetColliderEnabled(handle, false);
   SetShown(handle, false);
-  SetShown(EntryOf(MachineHandle_Objects, 2, "PouringMode_F_Live.MachineHandle_Objects"), true);
-  SetShown(EntryOf(Cone_Objects, 4, "PouringMode_F_Live.Cone_Objects"), true);
+  SetShown(EntryOf(*this, MachineHandle_Objects, 2), true);
+  SetShown(EntryOf(*this, Cone_Objects, 4), true);
   SetShown(Hint(5), false);
   // The handle clunks down and the ice cream squirts out.
   PlayCue(&SoundController::OtherzSounds, 1);

@@ -3,6 +3,7 @@
 #include "factory/mixing_object_steps.h"
 #include "factory/pouring_mode_f_live.h"
 #include "frame/game_manager_f_live.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -36,11 +37,10 @@ int ItemOf(const PouringMode_F_Live& mode, const engine::GameObject& object) {
 bool PouringMode_Drag_F_Live::Rules(DragRules& rules) {
   const PouringMode_F_Live* mode = PouringMode_F_Live::instance;
   if (!mode) return false;
-  engine::GameObject* inlet = EntryOf(mode->DragItem_TargetOjects, 0, "PouringMode_F_Live.DragItem_TargetOjects");
-  bool* const delivered[] = {&GameManager_F_Live::Item_1_Dragged, &GameManager_F_Live::Item_2_Dragged};
+  engine::GameObject* inlet = EntryOf(*mode, mode->DragItem_TargetOjects, 0);
   for (int k : {kBowl, kPack})
     if (k < static_cast<int>(mode->DragItems_Name.size()))
-      rules.items.push_back({mode->DragItems_Name[k], delivered[k], inlet});
+      rules.items.push_back({mode->DragItems_Name[k], GameManager_F_Live::Delivered(k), inlet});
   rules.start_marker = mode->CurrentDragItem_Pivot.get();
   rules.raised_order = kHeldOrder;
   rules.pick_up = {&SoundController::Buttons, 14};

@@ -3,11 +3,12 @@
 #include "factory/bowl_mode_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/mode_tweens.h"
-#include "factory/next_button.h"
+#include "frame/mode_tweens.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/loading_bar.h"
 #include "frame/relays.h"
+#include "frame/list_at.h"
 
 namespace game {
 
@@ -20,11 +21,11 @@ void PouringMode_F_Live::OnStart() {
   // without a new choice the decoration shows the fruit's cream.
   G::Flavour_CreamSelected = false;
   const int fruit = G::FruitSelected_IceCreamMakng - 1;
-  ShowSpriteAt(EntryOf(MainBowl_Objects, 1, "PouringMode_F_Live.MainBowl_Objects"), Fruits_MixingAnims, fruit,
+  ShowSpriteAt(EntryOf(*this, MainBowl_Objects, 1), Fruits_MixingAnims, fruit,
                "PouringMode_F_Live.Fruits_MixingAnims");
   ShowSpriteAt(MachinePart(8), MachineRackFlavour_Sprites, fruit, "PouringMode_F_Live.MachineRackFlavour_Sprites");
   ShowSpriteAt(MachinePart(7), FruitCream_Sprites, fruit, "PouringMode_F_Live.FruitCream_Sprites");
-  TintAt(EntryOf(Cone_Objects, 4, "PouringMode_F_Live.Cone_Objects"), Fruits_ConeIceCreamAnim_Colors, fruit,
+  TintAt(EntryOf(*this, Cone_Objects, 4), Fruits_ConeIceCreamAnim_Colors, fruit,
          "PouringMode_F_Live.Fruits_ConeIceCreamAnim_Colors");
   DressChosenBowl(world(), IceCreamBowl.get(), IceCreamBowl_FrontImage.get());
 }
@@ -38,20 +39,10 @@ void PouringMode_F_Live::NextButtonClicked_PouringMode() {
 
 void PouringMode_F_Live::CurrentConeSelected(int index) {
   G::CurrentConeSelected = index;
-  ShowSpriteAt(EntryOf(Cone_Objects, 1, "PouringMode_F_Live.Cone_Objects"), ConeSprites, index - 1,
+  ShowSpriteAt(EntryOf(*this, Cone_Objects, 1), ConeSprites, index - 1,
                "PouringMode_F_Live.ConeSprites");
-  ShowSpriteAt(EntryOf(Cone_Objects, 3, "PouringMode_F_Live.Cone_Objects"), ConeFront_Sprites, index - 1,
+  ShowSpriteAt(EntryOf(*this, Cone_Objects, 3), ConeFront_Sprites, index - 1,
                "PouringMode_F_Live.ConeFront_Sprites");
-}
-
-void PouringMode_F_Live::RotateGameObject_At_ZAxis(engine::GameObject* o, float z_degrees, float time, float delay,
-                                                   engine::Ease ease, std::string_view next) {
-  RotateZThenCall(object(), o, z_degrees, time, delay, ease, next);
-}
-
-void PouringMode_F_Live::ScaleGameObject(engine::GameObject* o, float x, float y, float time, float delay,
-                                         engine::Ease ease, std::string_view next) {
-  ScaleThenCall(object(), o, x, y, time, delay, ease, next);
 }
 
 void PouringMode_F_Live::SetBowlLayerOrders(std::initializer_list<int> orders) {
@@ -64,23 +55,23 @@ void PouringMode_F_Live::SetPackOrders(int pack, int front) {
 }
 
 engine::GameObject* PouringMode_F_Live::Bowl() const {
-  return EntryOf(DragItems, 0, "PouringMode_F_Live.DragItems");
+  return EntryOf(*this, DragItems, 0);
 }
 
 engine::GameObject* PouringMode_F_Live::Pack() const {
-  return EntryOf(DragItems, 1, "PouringMode_F_Live.DragItems");
+  return EntryOf(*this, DragItems, 1);
 }
 
 engine::GameObject* PouringMode_F_Live::Hint(int i) const {
-  return EntryOf(ItemsFaded_Indications, i, "PouringMode_F_Live.ItemsFaded_Indications");
+  return EntryOf(*this, ItemsFaded_Indications, i);
 }
 
 engine::GameObject* PouringMode_F_Live::MachinePart(int i) const {
-  return EntryOf(ConeMachine_Objects, i, "PouringMode_F_Live.ConeMachine_Objects");
+  return EntryOf(*this, ConeMachine_Objects, i);
 }
 
 engine::GameObject* PouringMode_F_Live::PackPart(int i) const {
-  return EntryOf(Item1_Objects, i, "PouringMode_F_Live.Item1_Objects");
+  return EntryOf(*this, Item1_Objects, i);
 }
 
 ENGINE_DEFINE_CLASS(PouringMode_F_Live, engine::Behaviour, c) {

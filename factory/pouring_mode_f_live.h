@@ -12,22 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/sprite_ref.h"
 
 namespace game {
 
-class PouringMode_F_Live : public engine::Behaviour {
+class PouringMode_F_Live : public ModeController<PouringMode_F_Live> {
   ENGINE_CLASS(PouringMode_F_Live)
  public:
   using Objects = std::vector<engine::ObjectRef>;
   using Sprites = std::vector<engine::SpriteRef>;
   using Colors = std::vector<engine::Color>;
-
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<PouringMode_F_Live> instance;
 
   Objects DragItems;               // 0 the bowl (animator, tween "MoveBowlIOut_PouringMode"), 1 the sugar pack
   std::vector<std::string> DragItems_Name;
@@ -52,7 +49,6 @@ class PouringMode_F_Live : public engine::Behaviour {
   Objects Items;                   // not used
   engine::ObjectRef MainBowl;      // not used
 
-  void OnCreated() override { instance = this; }
   void OnStart() override;
 
   // The bowl.
@@ -87,11 +83,6 @@ class PouringMode_F_Live : public engine::Behaviour {
   // The cone items' choice (1-based cone number).
   void CurrentConeSelected(int index);
 
-  // The mode's own copies of the factory's tween routines: their ends call this mode's methods.
-  void RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time, float delay,
-                                 engine::Ease ease, std::string_view next);
-  void ScaleGameObject(engine::GameObject* object, float x, float y, float time, float delay, engine::Ease ease,
-                       std::string_view next);
 
   // Draw orders the drag and the steps give the bowl's four layers and the pack with its front.
   void SetBowlLayerOrders(std::initializer_list<int> orders);

@@ -3,6 +3,7 @@
 #include "factory/mixing_object_steps.h"
 #include "factory/shape_mode_f_live.h"
 #include "frame/game_manager_f_live.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ bool ShapeMode_Drag_F_Live::Rules(DragRules& rules) {
   const ShapeMode_F_Live* mode = ShapeMode_F_Live::instance;
   if (!mode || mode->DragItems_Name.empty()) return false;
   rules.items.push_back({mode->DragItems_Name[0], &GameManager_F_Live::Item_1_Dragged,
-                         EntryOf(mode->DragItem_TargetOjects, 0, "ShapeMode_F_Live.DragItem_TargetOjects")});
+                         EntryOf(*mode, mode->DragItem_TargetOjects, 0)});
   rules.start_marker = mode->CurrentDragItem_Pivot.get();
   rules.raised_order = kLifted;
   rules.pick_up = {&SoundController::Buttons, 14};

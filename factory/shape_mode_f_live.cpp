@@ -7,14 +7,15 @@
 #include "frame/scene_tween_steps.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/mode_tweens.h"
-#include "factory/next_button.h"
+#include "frame/mode_tweens.h"
+#include "frame/next_button.h"
 #include "frame/game_manager_f_live.h"
 #include "frame/loading_bar.h"
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"
 #include "platform/engine/world.h"
 #include "frame/relays.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -125,30 +126,20 @@ void ShapeMode_F_Live::NextButtonClicked() {
   ShowLoadingThenObject(LoadingObj.get(), factory ? factory->ModeAt(kBakingMode) : nullptr);
 }
 
-void ShapeMode_F_Live::RotateGameObject_At_ZAxis(engine::GameObject* o, float z_degrees, float time, float delay,
-                                                 engine::Ease ease, std::string_view next) {
-  RotateZThenCall(object(), o, z_degrees, time, delay, ease, next);
-}
-
-void ShapeMode_F_Live::ScaleGameObject(engine::GameObject* o, float x, float y, float time, float delay,
-                                       engine::Ease ease, std::string_view next) {
-  ScaleThenCall(object(), o, x, y, time, delay, ease, next);
-}
-
 void ShapeMode_F_Live::SetBowlLayerOrders(std::initializer_list<int> orders) {
   SetLayerOrders(MainBowl_Objects, "ShapeMode_F_Live.MainBowl_Objects", orders);
 }
 
 engine::GameObject* ShapeMode_F_Live::BowlPart(int i) const {
-  return EntryOf(MainBowl_Objects, i, "ShapeMode_F_Live.MainBowl_Objects");
+  return EntryOf(*this, MainBowl_Objects, i);
 }
 
 engine::GameObject* ShapeMode_F_Live::Hint() const {
-  return EntryOf(ItemsFaded_Indications, 0, "ShapeMode_F_Live.ItemsFaded_Indications");
+  return EntryOf(*this, ItemsFaded_Indications, 0);
 }
 
 engine::GameObject* ShapeMode_F_Live::PanPart(int i) const {
-  return EntryOf(ShapeBowl_Objects, i, "ShapeMode_F_Live.ShapeBowl_Objects");
+  return EntryOf(*this, ShapeBowl_Objects, i);
 }
 
 ENGINE_DEFINE_CLASS(ShapeMode_F_Live, engine::Behaviour, c) {

@@ -9,21 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mode_controller.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/sprite_ref.h"
 
 namespace game {
 
-class ShapeMode_F_Live : public engine::Behaviour {
+class ShapeMode_F_Live : public ModeController<ShapeMode_F_Live> {
   ENGINE_CLASS(ShapeMode_F_Live)
  public:
   using Objects = std::vector<engine::ObjectRef>;
   using Sprites = std::vector<engine::SpriteRef>;
-
-  // Class-wide reference, set when created: the world clears it when the object goes
-  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
-  static inline engine::Instance<ShapeMode_F_Live> instance;
 
   engine::ObjectRef MainBowl;      // the dragged bowl; animator with the pouring animation
   std::vector<std::string> DragItems_Name;
@@ -41,7 +38,6 @@ class ShapeMode_F_Live : public engine::Behaviour {
   engine::ObjectRef NextButton;
   engine::ObjectRef LoadingObj;
 
-  void OnCreated() override { instance = this; }
   void OnStart() override;
 
   void SetCurrentFruit_MixingAnim();
@@ -54,11 +50,6 @@ class ShapeMode_F_Live : public engine::Behaviour {
   void MoveOutsideScreen_Item1();
   void NextButtonClicked();
 
-  // The factory's tween routines, completing on this mode's own methods.
-  void RotateGameObject_At_ZAxis(engine::GameObject* object, float z_degrees, float time, float delay,
-                                 engine::Ease ease, std::string_view next);
-  void ScaleGameObject(engine::GameObject* object, float x, float y, float time, float delay, engine::Ease ease,
-                       std::string_view next);
 
   void SetBowlLayerOrders(std::initializer_list<int> orders);  // MainBowl_Objects 0 to 3
   engine::GameObject* BowlPart(int i) const;                   // MainBowl_Objects[i]

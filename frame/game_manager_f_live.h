@@ -25,6 +25,11 @@ struct GameManager_F_Live {
   static inline bool ChocolateIconClicked = false;
   static inline bool SprinklesIconClicked = false;
 
+  // The delivered flag of drag item k + 1 (Item_1_Dragged for k = 0), nullptr past the fifth.
+  static bool* Delivered(int k);
+  // A mode's start: items 1 to `count` may be delivered anew.
+  static void ClearDelivered(int count);
+
   static void ResetForTests();  // every value back to its start-of-run value
 };
 

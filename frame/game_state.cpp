@@ -14,6 +14,16 @@ bool& GameManager::ItemDragged(int k) {
   return *flags[k - 1];
 }
 
+bool* GameManager_F_Live::Delivered(int k) {
+  static bool* const flags[] = {&Item_1_Dragged, &Item_2_Dragged, &Item_3_Dragged, &Item_4_Dragged, &Item_5_Dragged};
+  return k >= 0 && k < 5 ? flags[k] : nullptr;
+}
+
+void GameManager_F_Live::ClearDelivered(int count) {
+  for (int k = 0; k < count; ++k)
+    if (bool* flag = Delivered(k)) *flag = false;
+}
+
 void GameManager_F_Live::ResetForTests() {
   Item_1_Dragged = Item_2_Dragged = Item_3_Dragged = Item_4_Dragged = Item_5_Dragged = false;
   Knife_FruitCutting_Dragged = false;

@@ -1,7 +1,7 @@
 #include "selection/item_picker.h"
 
 #include "ads/show_ad.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/list_at.h"
 #include "platform/engine/log.h"
 #include "platform/engine/prefs_store.h"

@@ -78,10 +78,10 @@ void ItemSelection_Freezer_F_Live::ShowSavedChoice(int saved) {
     return;
   }
   if (const auto* body =
-          ListAt(factory->IceCreamFreezer_Sprites, saved, "IceCreamMaking_F_Live.IceCreamFreezer_Sprites"))
+          ListAt(*factory, factory->IceCreamFreezer_Sprites, saved))
     SetSprite(MainItem.get(), *body);
   if (const auto* door =
-          ListAt(factory->IceCreamFreezerDoor_Sprites, saved, "IceCreamMaking_F_Live.IceCreamFreezerDoor_Sprites"))
+          ListAt(*factory, factory->IceCreamFreezerDoor_Sprites, saved))
     SetSprite(MainItemFront.get(), *door);
 }
 

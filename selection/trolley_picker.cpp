@@ -3,6 +3,7 @@
 #include "factory/ice_cream_making_f_live.h"
 #include "factory/mixing_object_steps.h"
 #include "supermarket/character_shopping.h"
+#include "frame/list_at.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,8 @@ void ItemSelection_Trolly::ShowChoice(int) {
 
 void ItemSelection_Trolly::LeadOn() {
   if (const CharacterShopping* shop = CharacterShopping::instance) {
-    SetShown(EntryOf(shop->Trolly_Objs, 0, "CharacterShopping.Trolly_Objs"), true);
-    SetShown(EntryOf(shop->Character_Objs, 0, "CharacterShopping.Character_Objs"), true);
+    SetShown(EntryOf(*shop, shop->Trolly_Objs, 0), true);
+    SetShown(EntryOf(*shop, shop->Character_Objs, 0), true);
   }
   object().SetActive(false);
 }

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager.h"
 #include "frame/list_at.h"
 #include "frame/scene_tween_steps.h"
@@ -32,9 +32,9 @@ void IceCream_PayCash::OnStart() {
 }
 
 void IceCream_PayCash::Delivered(int k) {
-  SetShown(EntryOf(DragItems, k, "IceCream_PayCash.DragItems"), false);
-  SetShown(EntryOf(NewCash, k, "IceCream_PayCash.NewCash"), true);
-  SetShown(EntryOf(Particles, k, "IceCream_PayCash.Particles"), true);
+  SetShown(EntryOf(*this, DragItems, k), false);
+  SetShown(EntryOf(*this, NewCash, k), true);
+  SetShown(EntryOf(*this, Particles, k), true);
   AllCashPaid();
   // Coins chink, notes rustle; each piece adds its own little cheer.
   static const std::initializer_list<Cue> kSounds[kPieces] = {
@@ -53,7 +53,7 @@ void IceCream_PayCash::AllCashPaid() {
     if (!G::ItemDragged(k)) return;
   if (closed_) return;
   closed_ = true;
-  if (engine::GameObject* all_in = EntryOf(Particles, kPieces, "IceCream_PayCash.Particles"))
+  if (engine::GameObject* all_in = EntryOf(*this, Particles, kPieces))
     if (engine::ParticleSystem* p = all_in->particles()) p->Play();
   PlayCue(&S::ParticlesSounds, 0);
   RestartSceneTween(CashRack_Open.get(), "CashRackClosed");
@@ -81,7 +81,7 @@ bool IceCream_PayCashDrag::Rules(DragRules& rules) {
   SupermarketDragRules(rules, cash->CurrentDragItem_Pivot.get(), kHeldOrder, &cash->held_item());
   for (int k = 0; k < kPieces && k < static_cast<int>(cash->DragItems_Name.size()); ++k)
     rules.items.push_back({cash->DragItems_Name[static_cast<size_t>(k)], &G::ItemDragged(k + 1),
-                           EntryOf(cash->DragItem_TargetOjects, k, "IceCream_PayCash.DragItem_TargetOjects")});
+                           EntryOf(*cash, cash->DragItem_TargetOjects, k)});
   return true;
 }
 

@@ -2,12 +2,13 @@
 
 #include "ads/show_ad.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/scene_tween_steps.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/world.h"
 #include "supermarket/shop_effects.h"
 #include "supermarket/shopping_holders.h"
+#include "frame/list_at.h"
 
 namespace game {
 
@@ -24,22 +25,22 @@ const std::array<ShelfShopping::Panel, 4>& CharacterShopping::Panels() const {
 }
 
 engine::GameObject* CharacterShopping::Character(int i) const {
-  return EntryOf(Character_Objs, i, "CharacterShopping.Character_Objs");
+  return EntryOf(*this, Character_Objs, i);
 }
 
 engine::GameObject* CharacterShopping::Text(int i) const {
-  return EntryOf(TextsWithSounds, i, "CharacterShopping.TextsWithSounds");
+  return EntryOf(*this, TextsWithSounds, i);
 }
 
 engine::GameObject* CharacterShopping::CustomerBody() const { return Character(1); }
 
 engine::GameObject* CharacterShopping::TrolleyShakeTarget() const {
-  return EntryOf(Trolly_Objs, 0, "CharacterShopping.Trolly_Objs");
+  return EntryOf(*this, Trolly_Objs, 0);
 }
 
 std::vector<engine::GameObject*> CharacterShopping::Tyres() const {
   std::vector<engine::GameObject*> tyres;
-  for (int i : {2, 3, 4}) tyres.push_back(EntryOf(Trolly_Objs, i, "CharacterShopping.Trolly_Objs"));
+  for (int i : {2, 3, 4}) tyres.push_back(EntryOf(*this, Trolly_Objs, i));
   return tyres;
 }
 

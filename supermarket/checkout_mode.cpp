@@ -4,7 +4,7 @@
 
 #include "ads/ads_handler.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager.h"
 #include "frame/list_at.h"
 #include "frame/scene_tween_steps.h"
@@ -243,7 +243,7 @@ void PayementOptions_Popup::CurrentButtonClciked(int itemNumber) {
 }
 
 void ItemsPriceList::OnShown() {
-  if (const int* price = ListAt(PriceList, Button_ItemNumber - 1, "ItemsPriceList.PriceList"))
+  if (const int* price = ListAt(*this, PriceList, Button_ItemNumber - 1))
     if (engine::Text* t = Perkg_Text.get()) t->text = std::to_string(*price);
 }
 

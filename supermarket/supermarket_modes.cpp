@@ -5,7 +5,7 @@
 namespace game {
 
 void SupermarketModes::ShowMode(int index) {
-  const engine::ObjectRef* next = ListAt(Modes, index, "SupermarketModes.Modes");
+  const engine::ObjectRef* next = ListAt(*this, Modes, index);
   if (!next || !next->get()) return;  // a broken list leaves the current mode up, never an empty screen
   for (const engine::ObjectRef& mode : Modes)
     if (engine::GameObject* o = mode.get(); o && o != next->get()) o->SetActive(false);

@@ -2,7 +2,7 @@
 
 #include "ads/ads_handler.h"
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager.h"
 #include "frame/list_at.h"
 #include "frame/relays.h"
@@ -78,7 +78,7 @@ void ScoreScript::Step() {
     price = i;
     // The counting tick runs on under the numbers rather than restarting at each one.
     const SoundController* sounds = SoundController::instance;
-    const auto* tick = sounds ? ListAt(sounds->OtherzSounds, 14, "SoundController.OtherzSounds") : nullptr;
+    const auto* tick = sounds ? ListAt(*sounds, sounds->OtherzSounds, 14) : nullptr;
     if (tick && !(*tick)->IsPlaying()) (*tick)->Play();
     SetText(Weight_Text, std::to_string(price));
     if (i >= Target) {
@@ -256,13 +256,13 @@ const engine::ClassInfo& IceCream_WeightMode::ReturnDrag() const { return IceCre
 void IceCream_WeightMode::SetCurrentTrolly() { DressTrolley(world(), Trolly_Objs, "IceCream_WeightMode.Trolly_Objs"); }
 
 void IceCream_WeightMode::ItemOnPan() {
-  SetShown(EntryOf(ScannerButtons, 0, "IceCream_WeightMode.ScannerButtons"), true);
-  SetShown(EntryOf(ScannerButtons, 1, "IceCream_WeightMode.ScannerButtons"), false);
+  SetShown(EntryOf(*this, ScannerButtons, 0), true);
+  SetShown(EntryOf(*this, ScannerButtons, 1), false);
 }
 
 void IceCream_WeightMode::TagPrinted() {
-  SetShown(EntryOf(ScannerButtons, 1, "IceCream_WeightMode.ScannerButtons"), true);
-  SetShown(EntryOf(ScannerButtons, 0, "IceCream_WeightMode.ScannerButtons"), false);
+  SetShown(EntryOf(*this, ScannerButtons, 1), true);
+  SetShown(EntryOf(*this, ScannerButtons, 0), false);
 }
 
 void IceCream_WeightMode::AllWeighed() {

@@ -1,7 +1,7 @@
 #include "supermarket/wire_puzzle.h"
 
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/list_at.h"
 #include "frame/scene_tween_steps.h"
 #include "platform/engine/analytics.h"
@@ -38,7 +38,7 @@ void WireConnection::OnStart() {
 }
 
 void WireConnection::Stretching(bool on) {
-  const auto* sound = ListAt(Sounds, 1, "WireConnection.Sounds");
+  const auto* sound = ListAt(*this, Sounds, 1);
   if (!sound || !sound->get()) return;
   engine::AudioSource& s = **sound;
   if (on) {
@@ -52,9 +52,9 @@ void WireConnection::Stretching(bool on) {
 
 void WireConnection::Joined(int wire) {
   if (wire < 1 || wire > 4) return;
-  SetShown(EntryOf(Items, kEnds[wire - 1][0], "WireConnection.Items"), false);
-  SetShown(EntryOf(Items, kEnds[wire - 1][1], "WireConnection.Items"), false);
-  SetShown(EntryOf(Wires, wire - 1, "WireConnection.Wires"), true);
+  SetShown(EntryOf(*this, Items, kEnds[wire - 1][0]), false);
+  SetShown(EntryOf(*this, Items, kEnds[wire - 1][1]), false);
+  SetShown(EntryOf(*this, Wires, wire - 1), true);
   CheckALLWiresConnected();
   Stretching(false);
   PlayCue(&S::OtherzSounds, 24);
@@ -64,7 +64,7 @@ void WireConnection::CheckALLWiresConnected() {
   for (int w = 1; w <= 4; ++w)
     if (!WireManager::Joined(w)) return;
   PlayCues({{&S::VoiceSounds, 6}, {&S::ParticlesSounds, 2}});
-  if (const auto* sparkle = ListAt(Particles, 0, "WireConnection.Particles")) (*sparkle)->Play();
+  if (const auto* sparkle = ListAt(*this, Particles, 0)) (*sparkle)->Play();
   world().analytics().LogEvent(" Wire Mode End ");  // the blanks are part of the name
   SetShown(NextButton.get(), true);
 }
@@ -83,12 +83,12 @@ bool WireDrag::Rules(DragRules& rules) {
   // Either end of a wire goes onto the place of the other; items k = 2w - 2 and 2w - 1.
   for (int w = 1; w <= 4; ++w) {
     const int a = kEnds[w - 1][0], b = kEnds[w - 1][1];
-    const std::string* name_a = ListAt(puzzle->DragItems_Name, a, "WireConnection.DragItems_Name");
-    const std::string* name_b = ListAt(puzzle->DragItems_Name, b, "WireConnection.DragItems_Name");
+    const std::string* name_a = ListAt(*puzzle, puzzle->DragItems_Name, a);
+    const std::string* name_b = ListAt(*puzzle, puzzle->DragItems_Name, b);
     rules.items.push_back({name_a ? *name_a : "", &WireManager::Joined(w),
-                           EntryOf(puzzle->DragItem_TargetOjects, b, "WireConnection.DragItem_TargetOjects")});
+                           EntryOf(*puzzle, puzzle->DragItem_TargetOjects, b)});
     rules.items.push_back({name_b ? *name_b : "", &WireManager::Joined(w),
-                           EntryOf(puzzle->DragItem_TargetOjects, a, "WireConnection.DragItem_TargetOjects")});
+                           EntryOf(*puzzle, puzzle->DragItem_TargetOjects, a)});
   }
   return true;
 }

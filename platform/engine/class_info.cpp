@@ -92,3 +92,15 @@ std::vector<const ClassInfo*> ClassRegistry::All() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string FieldLabel(const Behaviour& b, const void* field) {
+  const ClassInfo& cls = b.class_info();
+  const void* self = &b;  // class fields are reached from the Behaviour, as their readers are
+  for (const FieldInfo* f : cls.AllFields())
+    if (f->address && f->address(self) == field) return cls.name() + "." + f->name;
+  return cls.name();
+}
+
+}  // namespace engine

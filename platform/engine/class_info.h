@@ -36,6 +36,7 @@ struct FieldInfo {
   size_t min_items = 0;  // a list the game's code indexes: it needs at least this many entries
   std::function<std::string(void* self, const Value&, FieldContext&)> read;  // "" or what is wrong
   std::function<Value(const void* self)> write;
+  std::function<const void*(const void* self)> address;  // where the field sits in `self`
 };
 
 struct MethodInfo {
@@ -81,6 +82,7 @@ FieldInfo MakeFieldInfo(std::string_view name, F C::*member) {
     return FieldCodec<F>::Read(v, FieldOwner<Owner>(self)->*member, ctx);
   };
   f.write = [member](const void* self) { return FieldCodec<F>::Write(FieldOwner<Owner>(self)->*member); };
+  f.address = [member](const void* self) -> const void* { return &(FieldOwner<Owner>(self)->*member); };
   return f;
 }
 
@@ -129,6 +131,10 @@ class ClassInfo {
   std::vector<FieldInfo> fields_;
   std::unordered_map<Name, MethodInfo> methods_;
 };
+
+// "<Class>.<Field>" for the field of `b` that lives at `field`, as its class table names it, so
+// that messages about scene data use the names the scene file uses; "<Class>" when untabled.
+std::string FieldLabel(const Behaviour& b, const void* field);
 
 class ClassRegistry {
  public:

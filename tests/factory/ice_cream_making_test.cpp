@@ -1,7 +1,7 @@
 // The factory controller: its start, its celebration, its tween routines, and the request every
 // Next button of the factory makes.
-#include "factory/mode_tweens.h"
-#include "factory/next_button.h"
+#include "frame/mode_tweens.h"
+#include "frame/next_button.h"
 #include "tests/selection/picker_world.h"
 
 namespace game::testing {

@@ -1,4 +1,4 @@
-// What every Next button of the factory does first.
+// What every Next button of a mode does first, in the factory and the supermarket alike.
 #pragma once
 
 #include "platform/engine/world.h"

@@ -1,4 +1,4 @@
-// The two tween routines the factory modes share. Each mode controller calls them with its own
+// The two tween routines the mode controllers share. Each mode controller calls them with its own
 // object as the owner, so the method named for the end reaches that mode's own behaviours.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 
 #include "ads/show_ad.h"
 #include "platform/engine/analytics.h"

@@ -1,4 +1,4 @@
-#include "factory/mode_tweens.h"
+#include "frame/mode_tweens.h"
 
 #include <string>
 
