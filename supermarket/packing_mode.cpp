@@ -3,7 +3,7 @@
 #include <string>
 
 #include "factory/mixing_object_steps.h"
-#include "factory/next_button.h"
+#include "frame/next_button.h"
 #include "frame/game_manager.h"
 #include "frame/list_at.h"
 #include "frame/scene_tween_steps.h"
