@@ -39,6 +39,8 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   // Without it every sprite and sound of every scene would be reported unknown, one by one.
   if (!std::filesystem::is_directory(assets, ec))
     missing_folder_ = "the assets folder " + assets.string() + " was not found; set ICECREAM_ASSETS to the folder of sprites.json";
+  else if (scenes_dir_.empty())
+    missing_folder_ = "the scenes folder was not found; set ICECREAM_SCENES_DIR to the folder of the scene files";
   else
     catalog_->Load(paths);
   if (setup.sound && !setup.mute) audio_ = std::make_unique<sdl::MixerAudio>(*catalog_);
@@ -46,7 +48,8 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   // Requests are recorded either way, for scripted play to read back.
   if (setup.window) device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<sdl::SdlDevice>());
   else device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<engine::HeadlessDevice>());
-  if (setup.in_memory) {
+  // A game that cannot run leaves the data folder alone (and says nothing before its one line).
+  if (setup.in_memory || !missing_folder_.empty()) {
     prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::InMemory());
   } else {
     prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::Open(data_dir_ / "prefs.txt"));
@@ -54,8 +57,6 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   }
   analytics_ = std::make_unique<TeeAnalytics>(analytics_file_.get(), recorded_);
   random_ = std::make_unique<engine::Random>(setup.seed);
-  if (scenes_dir_.empty() && missing_folder_.empty())
-    missing_folder_ = "the scenes folder was not found; set ICECREAM_SCENES_DIR to the folder of the scene files";
   scenes_ = std::make_unique<scenefile::SceneLibrary>(scenes_dir_, *catalog_);
   ads::SimulatedNetworkOptions network;
   network.hold_full_screen = setup.hold_ads;

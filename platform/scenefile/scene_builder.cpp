@@ -15,6 +15,8 @@
 namespace scenefile {
 namespace {
 
+constexpr size_t kMaxObjectDepth = 64;
+
 // clang-format off
 constexpr std::string_view kObjectKeys[] = {
     "name", "template", "active", "tag", "position", "rotation", "scale", "keep_across_loads",
@@ -119,7 +121,16 @@ class Builder {
   }
 
   // Pass one: makes the object and its children, and the behaviours they list.
-  void Stage(Value json, GameObject* parent, const std::string& parent_path, const char* list, size_t index) {
+  void Stage(Value json, GameObject* parent, const std::string& parent_path, const char* list, size_t index,
+             size_t depth = 1) {
+    // A template whose children use the template again would stage without end.
+    if (depth > kMaxObjectDepth) {
+      const Where at(source_.display, parent_path);
+      const Where children_at = at.Key("children");
+      ctx_.Report(children_at, "objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                                   " levels (does a template hold itself among its children?)");
+      return;
+    }
     // Until the object has a name, problems name its place in the list.
     const Value* raw_name = Find(json, "name");
     std::string path = raw_name && raw_name->is_string() ? raw_name->get<std::string>()
@@ -170,7 +181,7 @@ class Builder {
       return;
     }
     // `path` is this call's own copy: `node` may not be touched once children are added.
-    for (size_t i = 0; i < children.size(); ++i) Stage(std::move(children[i]), &object, path, "children", i);
+    for (size_t i = 0; i < children.size(); ++i) Stage(std::move(children[i]), &object, path, "children", i, depth + 1);
   }
 
   // Pass two: the transform and the components.

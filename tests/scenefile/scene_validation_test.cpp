@@ -98,6 +98,8 @@ const BrokenCase kBroken[] = {
       "fixtures/BrokenLimits.json: Button: sprite.order: number out of range: 18446744073709551615",
       "fixtures/BrokenLimits.json: Button: press_button.arg: number out of range: -2147483648",
       "fixtures/BrokenLimits.json: Camera: camera.size: must lie within 0.01..10000, got 0"}},
+    {"BrokenNesting",
+     {"/x/x/x: children: objects nest deeper than 64 levels (does a template hold itself among its children?)"}},
     {"BrokenNames",
      {"fixtures/BrokenNames.json: Shelf/Top: name: a name cannot hold '/'",
       "fixtures/BrokenNames.json: objects[1]: an object needs a \"name\""}},
