@@ -37,6 +37,8 @@ void SimWorker::Advance(double seconds) {
   if (stopping_) return;
   clock_us_ += Micros(seconds);
   released_below_ = next_serial_;
+  // Most frames have nothing due: the worker sleeps on, and the frame does not wait for it.
+  if (NextLocked() < 0 && !running_) return;
   work_cv_.notify_one();
   // A job that moves the clock itself must not wait for its own thread.
   if (OnWorkerThread()) return;
