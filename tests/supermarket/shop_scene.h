@@ -19,7 +19,7 @@ inline constexpr const char* kShelves = "Supermarket/Shelves";
 inline constexpr float kModesX = 17.8f;  // where the modes after the shelves stand
 
 // The supermarket's modes, in the scene's order.
-enum ShopMode { kShelvesMode, kWeighingMode = 1, kPackingMode, kWiresMode, kTillMode, kCashMode, kLoadingMode };
+enum ShopMode { kShelvesMode, kCleanupMode, kWeighingMode, kPackingMode, kWiresMode, kTillMode, kCashMode, kLoadingMode };
 
 class ShopScene : public ::testing::Test {
  protected:
