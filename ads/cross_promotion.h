@@ -1,0 +1,69 @@
+// Cross-promotion: one manager for the run downloads, for each promoted entry, a picture and the
+// link to open; tiles show an entry's picture and open its link when a grown-up has passed the
+// parental gate. Downloads are untrusted: a link opens only as a trimmed http or https address.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/screen_widgets.h"
+
+namespace game {
+
+struct Links {
+  std::string name;      // nothing reads it
+  std::string TextUrl;   // where the link to open is found
+  std::string ImageUrl;  // the entry's picture
+  std::string Link;      // the downloaded link; empty until then
+  std::vector<uint8_t> CpTexture;  // the downloaded picture; empty until then
+  static const engine::RecordInfo& Record();
+};
+
+class cpManager : public engine::Behaviour {
+  ENGINE_CLASS(cpManager)
+ public:
+  static inline cpManager* instance = nullptr;
+  std::vector<Links> _links;
+  bool isAdBackendCall = false;
+  std::string AdsStatusLink, bannerAdLink;
+  std::string getAdsStatus, getBannerStatus;
+  float AdsVersionID = 0, versionID = 0;
+
+  void OnCreated() override;
+  void OnStart() override;
+  void OnDestroyed() override;
+  // One entry at a time, each download waiting for the one before.
+  void GetTexture(size_t from = 0);
+  void GetText(size_t from = 0);
+  void checkAdsStatus();
+  void checkBannerAds();
+
+ private:
+  bool duplicate_ = false;
+};
+
+class LoadCp : public engine::Behaviour {
+  ENGINE_CLASS(LoadCp)
+ public:
+  int CpID = 0;                                          // the entry, in cpManager._links
+  engine::ComponentRef<engine::RawImage> YourRawImage;   // the tile's picture
+  engine::ObjectRef ParentalGateButton;                  // stands before the link
+
+  void OnStart() override;
+  void GetTextureOnline();
+  void GetTextOnline();
+  void OpenLink();
+
+ private:
+  Links* Entry() const;  // nullptr, with one error line, when the manager or the entry is missing
+  void ShowPicture();
+};
+
+// A decimal number, or `unchanged` when the whole text is not one ("1.2.3", "abc").
+float ReadDecimal(const std::string& text, float unchanged);
+// Without the blanks and line ends that a downloaded text carries around it.
+std::string Trimmed(const std::string& text);
+
+}  // namespace game
