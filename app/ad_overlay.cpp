@@ -130,7 +130,7 @@ void AdOverlay::SyncBanners(const std::vector<ads::BannerOnScreen>& banners) {
     Image(strip, medium ? "ad_medium_banner" : "ad_banner", size, 0);
     Swallow(strip, size, 0);  // a tap on a banner opens nothing and reaches no game object
     Image(Child(strip, "Badge", {-size.x / 2 + 0.95f, size.y / 2 - 0.45f, 0}), "ad_badge", {1.6f, 0.7f}, 1);
-    Label(Child(strip, "Label", {0.6f, medium ? 0.0f : -0.05f, 0}), "Advertisement", 0.5f, 1);
+    Label(Child(strip, "Label", {medium ? 0.0f : 0.6f, medium ? 0.0f : -0.05f, 0}), "Advertisement", 0.5f, 1);
   }
   banners_ = &root;
 }
