@@ -87,11 +87,11 @@ TEST_F(Weighing, AWeighedItemLetGoAwayFromTheTrolleyGoesBackToThePan) {
   EXPECT_TRUE(Live(W + "/HandTrolley"));
 }
 
-TEST_F(Weighing, SkipWithoutAnAdvertOnlyHidesItself) {
+TEST_F(Weighing, SkipAsksForAVideoAndHidesItselfAtOnce) {
   Do({{"cmd", "tap"}, {"object", W + "/Skip"}});
   EXPECT_FALSE(Live(W + "/Skip"));
-  Wait(1);
-  EXPECT_TRUE(Live(W));
+  EXPECT_TRUE(Live(W));  // the mode goes on until a video has paid for the skip
+  EXPECT_THAT(Events(), ::testing::Contains("RewardedVideo Ad is Called "));
 }
 
 }  // namespace
