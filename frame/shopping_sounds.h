@@ -34,18 +34,33 @@ class ShoppingSoundManager : public engine::Behaviour {
   engine::Routine GotEverythingLater();
 };
 
-class BgSoundController : public engine::Behaviour {
-  ENGINE_CLASS(BgSoundController)
+// Music lives for the whole run, once per side: a copy in a scene that loads again (the factory
+// reloads after every ice cream) goes before it is heard, instead of stacking one more tune.
+template <class Self>
+class SurvivingMusic : public engine::Behaviour {
  public:
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<Self> instance;
+
+  void OnCreated() override {
+    if (instance && instance != this && instance->object().live()) {
+      object().SetActive(false);  // before its audio would start
+      object().Destroy();
+      return;
+    }
+    instance = static_cast<Self*>(this);
+  }
   void OnStart() override { object().KeepAcrossLoads(); }
   void toggleSoundBtn() {}  // there is no music switch
 };
 
-class BgSoundController_F_Live : public engine::Behaviour {
+class BgSoundController : public SurvivingMusic<BgSoundController> {
+  ENGINE_CLASS(BgSoundController)
+};
+
+class BgSoundController_F_Live : public SurvivingMusic<BgSoundController_F_Live> {
   ENGINE_CLASS(BgSoundController_F_Live)
- public:
-  void OnStart() override { object().KeepAcrossLoads(); }
-  void toggleSoundBtn() {}
 };
 
 // Its handlers do nothing.

@@ -85,19 +85,19 @@ void AnimationClip::Apply(GameObject& root, float time, std::vector<ObjectRef>& 
   }
 }
 
-const Animator::State* Animator::FindState(Name name) const {
-  for (const State& s : states_)
-    if (s.name == name) return &s;
-  return nullptr;
+int Animator::FindState(Name name) const {
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i].name == name) return static_cast<int>(i);
+  return -1;
 }
 
-void Animator::Begin(const State* state) {
+void Animator::Begin(int state) {
   current_ = state;
   time_ = 0;
   finished_ = false;
   ++serial_;
   targets_.clear();
-  if (current_ && current_->clip) current_->clip->Apply(owner_, 0, targets_);
+  if (const State* s = Current(); s && s->clip) s->clip->Apply(owner_, 0, targets_);
 }
 
 void Animator::SetEnabled(bool enabled) {
@@ -107,8 +107,8 @@ void Animator::SetEnabled(bool enabled) {
 }
 
 bool Animator::Play(Name state) {
-  const State* s = FindState(state);
-  if (!s) return false;
+  const int s = FindState(state);
+  if (s < 0) return false;
   started_ = true;
   Begin(s);
   return true;
@@ -124,8 +124,7 @@ void Animator::OnShown() {
 
 void Animator::OnHidden() { was_hidden_ = true; }
 
-void Animator::FireEvents(float from, float to, bool include_end) {
-  const AnimationClip& clip = *current_->clip;
+void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool include_end) {
   const uint64_t serial = serial_;
   for (const AnimationEvent& e : clip.events) {
     const bool due = e.time >= from && (e.time < to || (include_end && e.time <= to));
@@ -136,23 +135,27 @@ void Animator::FireEvents(float from, float to, bool include_end) {
 }
 
 void Animator::Advance(float dt) {
-  if (!enabled_ || !current_ || !current_->clip || finished_) return;
-  const AnimationClip& clip = *current_->clip;
+  const State* current = Current();
+  if (!enabled_ || !current || !current->clip || finished_) return;
+  // Held for the frame: an event may add states or play another one while this clip runs.
+  const std::shared_ptr<const AnimationClip> held = current->clip;
+  const AnimationClip& clip = *held;
+  const float state_speed = current->speed;
   const uint64_t serial = serial_;
   const float length = std::max(clip.length, 0.0f);
   float from = time_;
-  float to = time_ + dt * speed * current_->speed;
+  float to = time_ + dt * speed * state_speed;
   if (!std::isfinite(to)) to = from;  // a speed set from outside may be anything
   if (!clip.loop) {
     const bool ends = to + kTimeSlack >= length;
     if (ends) to = length;
     time_ = to;
     clip.Apply(owner_, time_, targets_);
-    FireEvents(from, to, ends);
+    FireEvents(clip, from, to, ends);
     if (serial != serial_) return;
     if (ends) {
       finished_ = true;
-      if (!current_->next.empty()) Play(current_->next);
+      if (const Name next = Current()->next; !next.empty()) Play(next);
     }
     return;
   }
@@ -164,14 +167,14 @@ void Animator::Advance(float dt) {
       break;
     }
     clip.Apply(owner_, length, targets_);
-    FireEvents(from, length, false);
+    FireEvents(clip, from, length, false);
     if (serial != serial_) return;
     to = std::max(0.0f, to - length);
     from = 0;
   }
   time_ = to;
   clip.Apply(owner_, time_, targets_);
-  FireEvents(from, to, false);
+  FireEvents(clip, from, to, false);
 }
 
 }  // namespace engine

@@ -63,13 +63,13 @@ class Animator {
   void AddState(State state) { states_.push_back(std::move(state)); }
   void SetDefaultState(Name name) { default_state_ = name; }
   Name default_state() const { return default_state_; }
-  bool HasState(Name name) const { return FindState(name) != nullptr; }
+  bool HasState(Name name) const { return FindState(name) >= 0; }
   const std::vector<State>& states() const { return states_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);  // disabled pauses where it is; enabled resumes
   bool Play(Name state);          // plays the state from its start; false when unknown
-  Name state() const { return current_ ? current_->name : Name(); }
+  Name state() const { return Current() ? Current()->name : Name(); }
   float state_time() const { return time_; }
   bool finished() const { return finished_; }
 
@@ -81,9 +81,10 @@ class Animator {
   void OnHidden();
 
  private:
-  const State* FindState(Name name) const;
-  void Begin(const State* state);
-  void FireEvents(float from, float to, bool include_end);
+  int FindState(Name name) const;  // -1 when unknown
+  const State* Current() const { return current_ >= 0 ? &states_[static_cast<size_t>(current_)] : nullptr; }
+  void Begin(int state);
+  void FireEvents(const AnimationClip& clip, float from, float to, bool include_end);
 
   GameObject& owner_;
   std::vector<State> states_;
@@ -91,7 +92,7 @@ class Animator {
   bool enabled_ = true;
   bool started_ = false;       // the default state has been started once
   bool was_hidden_ = false;
-  const State* current_ = nullptr;
+  int current_ = -1;           // by index: a state added later may move the others in memory
   float time_ = 0;             // seconds into the current pass
   bool finished_ = false;
   uint64_t serial_ = 0;        // changes on every Begin, so events can tell a state change

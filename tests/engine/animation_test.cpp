@@ -126,3 +126,25 @@ TEST_F(Animating, ClipsFarShorterThanAFrameOrFarTooFastStillLetTheFrameEnd) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(Animating, StatesAddedWhileOnePlaysLeaveItPlayingWhereItWas) {
+  GameObject& o = Animated(Clip(1, false));
+  Animator& a = *o.animator();
+  Frames(15);
+  // Enough new states that the list must grow and move in memory.
+  for (int i = 0; i < 64; ++i) a.AddState({Name("Extra" + std::to_string(i)), Clip(2, true), 1.0f, Name()});
+  Frames(15);
+  EXPECT_EQ(a.state(), Name("Drop"));
+  EXPECT_NEAR(o.local_position().x, 5, 1e-3) << "the same pass goes on";
+  EXPECT_EQ(spy->hits, 1);
+  ASSERT_TRUE(a.Play(Name("Extra63")));
+  Frames(60);
+  EXPECT_EQ(a.state(), Name("Extra63"));
+  EXPECT_NEAR(o.local_position().x, 5, 1e-3) << "a two-second clip, one second in";
+}
+
+}  // namespace
+}  // namespace engine::testing

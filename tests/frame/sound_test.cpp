@@ -24,6 +24,35 @@ TEST_F(Sounds, TheFirstHolderSurvivesLoadsAndALaterCopyRemovesItself) {
   EXPECT_THAT(Cues(), ElementsAre("OtherzSounds/12"));
 }
 
+// A scene that holds a music object is loaded three times (the factory reloads itself): the
+// first tune plays on through every load, and no later copy is ever heard.
+TEST_F(Sounds, MusicSurvivesLoadsOncePerSide) {
+  auto load = [&](const char* scene) {
+    for (const char* tune : {"menu_tune", "factory_tune"}) {
+      engine::GameObject& music = world.CreateStaged(tune, nullptr);
+      auto& audio = music.Add<engine::AudioSource>();
+      audio.clip = engine::Name(tune);
+      audio.loop = audio.play_on_awake = true;
+      if (tune == std::string("menu_tune")) music.AddBehaviour<BgSoundController>();
+      else music.AddBehaviour<BgSoundController_F_Live>();
+    }
+    world.CommitStaged(scene);
+    Frames(2);
+  };
+  load("IceCreamFactoryScene");
+  engine::GameObject* menu = world.Find("menu_tune");
+  engine::GameObject* factory = world.Find("factory_tune");
+  ASSERT_TRUE(menu && factory);
+  EXPECT_THAT(Cues(), ElementsAre("menu_tune", "factory_tune"));
+  load("IceCreamFactoryScene");
+  load("IceCreamFactoryScene");
+  EXPECT_TRUE(Cues().empty()) << "no copy started its tune";
+  EXPECT_EQ(world.FindAllNamed("menu_tune"), std::vector<engine::GameObject*>{menu});
+  EXPECT_EQ(world.FindAllNamed("factory_tune"), std::vector<engine::GameObject*>{factory});
+  EXPECT_TRUE(menu->audio()->IsPlaying());
+  EXPECT_TRUE(factory->audio()->IsPlaying());
+}
+
 TEST_F(Sounds, PlayingACueThatPlaysRestartsItAndTwoCuesMix) {
   SoundController& s = MakeSoundHolder();
   PlayCue(&SoundController::Buttons, 1);
