@@ -57,6 +57,8 @@ ENGINE_DEFINE_CLASS(IceCreamShoppingManager, ShoppingManager, c) {
   c.List("Trolly_FrontSprites", &M::Trolly_FrontSprites, 1);
 }
 
+ENGINE_DEFINE_CLASS(PanCakeShoppingManager, ShoppingManager, c) {}
+
 ENGINE_DEFINE_CLASS(SameCategoryItems, engine::Behaviour, c) {
   c.Field("SameItems", &SameCategoryItems::SameItems);
 }

@@ -40,6 +40,18 @@ class IceCreamShoppingManager : public ShoppingManager {
   void OnCreated() override { instance = this; }
 };
 
+// The pancake branch keeps the same records; its trolley is fixed, so it has no pictures.
+class PanCakeShoppingManager : public ShoppingManager {
+  ENGINE_CLASS(PanCakeShoppingManager)
+ public:
+  // Class-wide reference, set when created: the world clears it when the object goes
+  // (destroyed, freed, or its world gone), so it never dangles and needs no reset.
+  static inline engine::Instance<PanCakeShoppingManager> instance;
+  static inline int CurrentPayementOption_Selected = 0;
+
+  void OnCreated() override { instance = this; }
+};
+
 class SameCategoryItems : public engine::Behaviour {
   ENGINE_CLASS(SameCategoryItems)
  public:
