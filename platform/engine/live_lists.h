@@ -7,11 +7,13 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 
 struct LiveLists {
   std::vector<GameObject*> all;        // every live object not being destroyed
   std::vector<GameObject*> behaving;   // with behaviours
+  std::vector<Behaviour*> behaviours;  // theirs, object by object: the per-frame steps run down it
   std::vector<GameObject*> animated;   // with an animator
   std::vector<GameObject*> colliders;  // with a box collider, enabled or not
   std::vector<GameObject*> cameras;

@@ -231,14 +231,11 @@ void World::RunStarts() {
 
 void World::UpdateBehaviours(float dt) {
   // A copy: the steps below may add, show or hide objects.
-  const auto& behaving = live_lists().behaving;
-  snapshot_.assign(behaving.begin(), behaving.end());
-  for (GameObject* o : snapshot_) {
-    for (size_t i = 0; i < o->behaviours_.size() && o->live_; ++i) {
-      Behaviour& b = *o->behaviours_[i];
-      if (b.started_ && !b.removed_) b.OnUpdate(dt);
-    }
-  }
+  // Removed behaviours are freed only at the end of the frame, so every pointer stays good.
+  const auto& behaviours = live_lists().behaviours;
+  updating_.assign(behaviours.begin(), behaviours.end());
+  for (Behaviour* b : updating_)
+    if (b->started_ && !b->removed_ && b->object_->live_) b->OnUpdate(dt);
 }
 
 void World::AdvanceAnimators(float dt) {
@@ -271,6 +268,7 @@ void World::EndOfFrame() {
     for (ObjectId id : ids)
       if (GameObject* o = Resolve(id)) DestroyNow(*o);
   }
+  if (!compact_behaviours_.empty()) ListsChanged();  // they list behaviours about to be freed
   for (ObjectId id : compact_behaviours_)
     if (GameObject* o = Resolve(id)) std::erase_if(o->behaviours_, [](const auto& b) { return b->removed_; });
   compact_behaviours_.clear();

@@ -173,6 +173,7 @@ class World {
   std::vector<ObjectId> pending_destroy_;
   std::vector<ObjectId> compact_behaviours_;  // objects with removed behaviours to free
   std::vector<GameObject*> snapshot_;  // reused each phase
+  std::vector<Behaviour*> updating_;
   mutable LiveLists lists_;
   mutable bool lists_stale_ = true;
 
