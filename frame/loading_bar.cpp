@@ -1,15 +1,28 @@
 #include "frame/loading_bar.h"
 
+#include <cmath>
+
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
 namespace game {
 
-void LoadingBar::OnShown() { imageComp->SetFill(0); }  // every showing starts from empty
+namespace {
+// Sixty steps of a sixtieth do not sum to exactly 1: a hair below full is full. The empty end
+// needs no such care, since every showing starts from exactly 0.
+constexpr double kFullSnap = 1e-5;
+}  // namespace
+
+void LoadingBar::OnShown() {  // every showing starts from empty
+  filled_ = 0;
+  imageComp->SetFill(0);
+}
 
 void LoadingBar::OnUpdate(float dt) {
-  if (imageComp->fill() != 1.0f) {
-    imageComp->SetFill(imageComp->fill() + dt * speed);
+  if (filled_ != 1.0) {
+    const double sum = filled_ + static_cast<double>(dt) * speed;
+    filled_ = sum >= 1.0 - kFullSnap ? 1.0 : sum < 0 || std::isnan(sum) ? 0.0 : sum;
+    imageComp->SetFill(static_cast<float>(filled_));
     return;
   }
   if (LoadNextScene.empty()) {

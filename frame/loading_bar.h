@@ -18,9 +18,13 @@ class LoadingBar : public engine::Behaviour {
 
   void OnShown() override;
   void OnUpdate(float dt) override;
+  double filled() const { return filled_; }  // 0..1, kept here so a bar without an image still takes its time
 
  protected:
   virtual void RequestSceneLoad() = 0;  // the bar is full and names a scene
+
+ private:
+  double filled_ = 0;  // in double, so that even a very slow bar keeps moving
 };
 
 // Menu and supermarket side: asks for the scene on every frame until it changes.

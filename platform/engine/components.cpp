@@ -56,10 +56,11 @@ void ScreenButton::Click() {
 }
 
 void ScreenImage::SetFill(float f) {
-  // A hair from either end is the end: sixty steps of a sixtieth must fill a bar exactly.
+  // A hair below full is full: sixty steps of a sixtieth must fill a bar exactly. Empty is
+  // reached exactly, so a small fill above it stays what it is.
   constexpr float kSnap = 1e-5f;
   if (std::isnan(f)) f = 0;
-  fill_ = f >= 1.0f - kSnap ? 1.0f : f <= kSnap ? 0.0f : f;
+  fill_ = f >= 1.0f - kSnap ? 1.0f : f < 0.0f ? 0.0f : f;
 }
 
 Rect ScreenImage::WorldBounds() const { return BoundsOf(*owner, size, {}); }

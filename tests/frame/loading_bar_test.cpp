@@ -47,6 +47,58 @@ TEST_F(Loading, FillsInTenSecondsThenShowsTheNextObjectAndHidesItselfAndCanBeReu
 }
 
 
+// The next object is shown while the bar is still up: the screen is never left empty.
+class SeesTheBar : public engine::Behaviour {
+  ENGINE_CLASS(SeesTheBar)
+ public:
+  engine::ObjectRef bar;
+  bool bar_was_up = false;
+  void OnShown() override { bar_was_up = bar && bar->live(); }
+};
+ENGINE_DEFINE_CLASS(SeesTheBar, engine::Behaviour, c) {}
+
+TEST_F(Loading, TheNextObjectIsShownBeforeTheBarHidesItself) {
+  engine::GameObject* next = nullptr;
+  LoadingScript_F_Live& bar = MakeBar<LoadingScript_F_Live>(&next);
+  next->AddBehaviour<SeesTheBar>().bar = engine::ObjectRef(&bar.object());
+  bar.object().SetActive(true);
+  Frames(601);
+  ASSERT_TRUE(next->live());
+  EXPECT_TRUE(next->GetBehaviour<SeesTheBar>()->bar_was_up);
+  EXPECT_FALSE(bar.object().live());
+}
+
+TEST_F(Loading, ABarWithoutAnImageOrWithATinySpeedStillTakesItsTime) {
+  const struct {
+    bool image;
+    float speed;
+    int frames;        // frames shown
+    bool handed_off;
+    double filled;     // the bar's own fill after those frames
+  } cases[] = {
+      {false, 0.1f, 300, false, 0.5},     // no image to read a fill from: it still counts
+      {false, 0.1f, 601, true, 1.0},
+      {true, 1e-4f, 600, false, 1e-3},    // each frame adds less than a hair, and it still moves
+      {true, 1e-4f, 6000, false, 1e-2},
+  };
+  for (const auto& c : cases) {
+    engine::GameObject* next = nullptr;
+    LoadingScript& bar = MakeBar<LoadingScript>(&next);
+    if (!c.image) bar.imageComp = {};
+    bar.speed = c.speed;
+    bar.object().SetActive(true);
+    Frames(c.frames);
+    EXPECT_EQ(next->live(), c.handed_off) << c.image << " " << c.speed << " " << c.frames;
+    EXPECT_NEAR(bar.filled(), c.filled, c.filled * 1e-3) << c.image << " " << c.speed << " " << c.frames;
+    if (c.image) {
+      EXPECT_NEAR(Fill(bar), c.filled, c.filled * 1e-3);
+    }
+    bar.object().Destroy();
+    next->Destroy();
+    Frames(1);
+  }
+}
+
 TEST_F(Loading, ABarWithSpeedZeroNeverHandsOff) {
   engine::GameObject* next = nullptr;
   LoadingScript& bar = MakeBar<LoadingScript>(&next);
