@@ -200,9 +200,11 @@ def env_for(args):
 
 # ---- scene mutants ----
 
+ONLY = "*"  # --only: which scene files to change
+
+
 def scene_files():
-    scenes = sorted((ROOT / "scenes").glob("*.json"))
-    return [p for p in scenes]
+    return sorted((ROOT / "scenes").glob(ONLY + ".json"))
 
 
 def make_scene_mutant(rng, path):
@@ -408,8 +410,13 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--timeout", type=float, default=20.0, help="seconds one mutant may take")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--only", default="*", help="scenes to change, as a file name pattern (09_*)")
     parser.add_argument("--keep", default=None, help="folder for failing mutants (default: a temporary one)")
     args = parser.parse_args()
+    global ONLY
+    ONLY = args.only
+    if not scene_files():
+        parser.error("no scene matches --only " + args.only)
 
     work = Path(tempfile.mkdtemp(prefix="icecream-fuzz-"))
     args.keep = args.keep or str(work / "failing")
