@@ -19,7 +19,7 @@ const Json kScanner = {kModesX + 2.8, 0.7};
 class Till : public ShopScene {
  protected:
   void Open(std::vector<int> weights) {
-    IceCreamShoppingManager::instance->Items_TotalWeight = std::move(weights);
+    Object("Manager").GetBehaviour<IceCreamShoppingManager>()->Items_TotalWeight = std::move(weights);
     ShowMode(kTillMode);
   }
   std::string Label(const std::string& fruit) { return Query(C + "/" + fruit + "/Label/Weight")["text"]; }

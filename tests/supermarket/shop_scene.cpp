@@ -1,5 +1,7 @@
 #include "tests/supermarket/shop_scene.h"
 
+#include <stdexcept>
+
 #include "frame/game_manager.h"
 #include "frame/shopping_sounds.h"
 #include "frame/sound_controller.h"
@@ -18,7 +20,8 @@ app::RuntimeSetup InMemoryRun() {
 ShopScene::ShopScene() : runtime(InMemoryRun()), session(runtime) {
   engine::Log::SetEcho(false);
   GameManager::ResetForTests();
-  Do({{"cmd", "load"}, {"scene", "09_IceCreamShopping"}});
+  const Json loaded = Do({{"cmd", "load"}, {"scene", "09_IceCreamShopping"}});
+  if (!loaded.value("ok", false)) throw std::runtime_error("the supermarket did not load");
   Cues();
 }
 
@@ -41,7 +44,7 @@ std::vector<std::string> ShopScene::Events() { return Do({{"cmd", "events"}})["e
 
 engine::GameObject& ShopScene::Object(const std::string& path) {
   engine::GameObject* o = runtime.world().Find(path);
-  if (!o) ADD_FAILURE() << "no object at " << path;
+  if (!o) throw std::runtime_error("no object at " + path);  // the test stops here, reported
   return *o;
 }
 
