@@ -17,10 +17,10 @@ app::RuntimeSetup InMemoryRun() {
 }
 }  // namespace
 
-ShopScene::ShopScene() : runtime(InMemoryRun()), session(runtime) {
+ShopScene::ShopScene(const char* scene) : runtime(InMemoryRun()), session(runtime) {
   engine::Log::SetEcho(false);
   GameManager::ResetForTests();
-  const Json loaded = Do({{"cmd", "load"}, {"scene", "09_IceCreamShopping"}});
+  const Json loaded = Do({{"cmd", "load"}, {"scene", scene}});
   if (!loaded.value("ok", false)) throw std::runtime_error("the supermarket did not load");
   Cues();
 }

@@ -23,7 +23,7 @@ enum ShopMode { kShelvesMode, kCleanupMode, kWeighingMode, kPackingMode, kWiresM
 
 class ShopScene : public ::testing::Test {
  protected:
-  ShopScene();
+  explicit ShopScene(const char* scene = "09_IceCreamShopping");
 
   Json Send(const Json& c) { return session.Handle(c); }
   Json Do(const Json& c);  // expects ok
