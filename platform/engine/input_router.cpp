@@ -43,6 +43,16 @@ GameObject* InputRouter::ScreenButtonAt(Vec3 p) const {
   return best;
 }
 
+std::optional<int> InputRouter::BlockerAt(Vec3 p) const {
+  std::optional<int> top;
+  world_.ForEachLive([&](GameObject& o) {
+    auto* img = o.Get<ScreenImage>();
+    if (!img || !img->blocks_touches || !img->enabled || !img->WorldBounds().Contains({p.x, p.y})) return;
+    if (!top || img->sorting_order > *top) top = img->sorting_order;
+  });
+  return top;
+}
+
 GameObject* InputRouter::ColliderAt(Vec3 p) const {
   GameObject* best = nullptr;
   int best_order = 0;
@@ -74,14 +84,16 @@ void InputRouter::Press(Vec2 screen) {
   button_ = {};
   ++presses_;
   const Vec3 p = world_.ScreenToWorld(screen);
+  const std::optional<int> blocker = BlockerAt(p);
   if (GameObject* b = ScreenButtonAt(p)) {
-    if (b->touch_blocked()) ++blocked_presses_;
+    const bool below = blocker && b->Get<ScreenButton>()->sorting_order <= *blocker;
+    if (b->touch_blocked() || below) ++blocked_presses_;
     else button_ = b->id();
     return;
   }
   GameObject* o = ColliderAt(p);
   if (!o) return;
-  if (o->touch_blocked()) {
+  if (o->touch_blocked() || blocker) {  // the world lies below the whole screen layer
     ++blocked_presses_;
     return;
   }

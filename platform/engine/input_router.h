@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -28,6 +29,8 @@ class InputRouter {
   ObjectId pressed_object() const { return target_; }
   GameObject* ColliderAt(Vec3 world_point) const;      // what a press there would reach
   GameObject* ScreenButtonAt(Vec3 world_point) const;
+  // The draw order of the topmost touch-blocking screen image there; none when there is none.
+  std::optional<int> BlockerAt(Vec3 world_point) const;
   uint64_t presses() const { return presses_; }                  // every press so far
   uint64_t blocked_presses() const { return blocked_presses_; }  // presses on blocked objects
 

@@ -36,6 +36,9 @@ struct ScreenImage {
   Vec2 size{2, 1};
   int sorting_order = 0;
   bool enabled = true;
+  // A panel that scene data marks stops presses on the screen buttons drawn below it and on
+  // every collider of the world; a fade cover over a button is left unmarked.
+  bool blocks_touches = false;
   FillMethod fill_method = FillMethod::kHorizontal;
 
   float fill() const { return fill_; }

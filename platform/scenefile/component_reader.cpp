@@ -128,12 +128,14 @@ void ReadScreenButton(const Value& v, GameObject& o, const Where& at, SceneConte
 void ReadScreenImage(const Value& v, GameObject& o, const Where& at, SceneContext& ctx) {
   auto& img = o.Add<engine::ScreenImage>();
   if (!IsObject(v, "{\"sprite\", \"color\", \"size\", \"fill\", ...}", at, ctx)) return;
-  const Fields f(v, {"sprite", "color", "size", "order", "fill", "fill_method", "enabled"}, at, ctx);
+  const Fields f(v, {"sprite", "color", "size", "order", "fill", "fill_method", "enabled", "blocks_touches"},
+                 at, ctx);
   engine::SpriteRef sprite;
   if (ReadKey(f, "sprite", sprite, at, ctx)) img.sprite = sprite.id;
   ReadKey(f, "color", img.color, at, ctx);
   ReadKey(f, "size", img.size, at, ctx);
   ReadKey(f, "order", img.sorting_order, at, ctx);
+  ReadKey(f, "blocks_touches", img.blocks_touches, at, ctx);
   float fill = img.fill();
   if (ReadKey(f, "fill", fill, at, ctx)) {
     const Where fill_at = at.Key("fill");

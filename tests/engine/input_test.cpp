@@ -122,6 +122,46 @@ TEST_F(Touch, AScreenButtonClicksOnAPressAndReleaseInsideIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A loading panel lies over a mode-selection button and a world collider; a fade cover, not
+// marked, lies over another button; one button sits on the panel itself.
+TEST_F(Touch, AMarkedScreenImageStopsPressesToWhatLiesBelowItAndAnUnmarkedOneDoesNot) {
+  auto button = [&](const char* name, Vec3 at, int order, int& clicks) {
+    auto& b = Make(name, nullptr, at).Add<ScreenButton>();
+    b.size = {2, 1};
+    b.sorting_order = order;
+    b.listeners.push_back([&clicks] { ++clicks; });
+  };
+  int under_panel = 0, under_fade = 0, on_panel = 0;
+  button("Shopping", {-3, 0, 0}, 10, under_panel);
+  button("Factory", {3, 0, 0}, 10, under_fade);
+  button("Cancel", {-3, 2, 0}, 120, on_panel);
+  Touchable("Shelf", {-5, -2, 0}, 5);
+  auto& panel = Make("Panel", nullptr, {-3, 0, 0}).Add<ScreenImage>();
+  panel.size = {6, 6};
+  panel.sorting_order = 100;
+  panel.blocks_touches = true;
+  auto& fade = Make("Fade", nullptr, {3, 0, 0}).Add<ScreenImage>();
+  fade.size = {2, 1};
+  fade.sorting_order = 100;
+  Frames(1);
+  for (Vec3 at : {Vec3{-3, 0, 0}, Vec3{3, 0, 0}, Vec3{-3, 2, 0}, Vec3{-5, -2, 0}}) {
+    Press(at);
+    Release(at);
+  }
+  Frames(1);
+  EXPECT_EQ(under_panel, 0) << "the panel stops the press to the button below it";
+  EXPECT_EQ(under_fade, 1) << "a fade cover is no blocker";
+  EXPECT_EQ(on_panel, 1) << "a button drawn above the panel still works";
+  EXPECT_TRUE(Touches().empty()) << "the world below the panel takes no touch";
+  EXPECT_EQ(world.input().blocked_presses(), 2u);
+
+  panel.owner->SetActive(false);  // the loading screen goes: presses reach the button again
+  Press({-3, 0, 0});
+  Release({-3, 0, 0});
+  Frames(1);
+  EXPECT_EQ(under_panel, 1);
+}
+
 TEST_F(Touch, APressButtonCallsItsMethodByNameAndTheMethodMayChange) {
   GameObject& target = Make("Controller");
   Spy& spy = target.AddBehaviour<Spy>();
