@@ -60,6 +60,9 @@ TEST_F(Ads, WithNoAdHandlerEveryRequestDoesNothingAndTheGameGoesOn) {
   showAD& p = MakePresenter();
   Frames(1);
   p.showInt();
+  EXPECT_EQ(world.scheduler().timed_calls(), 1u) << "the next interstitial is loaded half a second later";
+  Frames(29);
+  EXPECT_EQ(world.scheduler().timed_calls(), 1u);
   p.showBanner();
   p.showReward();
   Frames(60);

@@ -95,7 +95,8 @@ TEST_F(Effects, ABlinkWithBothDelaysZeroTogglesEveryFrame) {
     Frames(1);
   }
   EXPECT_THAT(alphas, ElementsAre(0, 1, 0, 1));
-  EXPECT_FLOAT_EQ(o.sprite()->color.r, 1) << "the tint is replaced by white";
+  const engine::Color c = o.sprite()->color;  // red to begin with
+  EXPECT_EQ((std::vector<float>{c.r, c.g, c.b}), (std::vector<float>{1, 1, 1})) << "the tint is replaced by white";
 }
 
 TEST_F(Effects, SpinTurnsClockwiseAt65DegreesASecondAndTheFlareTurnsOnAllAxes) {
