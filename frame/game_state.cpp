@@ -24,25 +24,6 @@ void GameManager_F_Live::ClearDelivered(int count) {
     if (bool* flag = Delivered(k)) *flag = false;
 }
 
-void GameManager_F_Live::ResetForTests() {
-  Item_1_Dragged = Item_2_Dragged = Item_3_Dragged = Item_4_Dragged = Item_5_Dragged = false;
-  Knife_FruitCutting_Dragged = false;
-  FruitSelected_IceCreamMakng = FruitCutting_IceCreamMakng = CurrentConeSelected = FlavourCreamSelected = 1;
-  Flavour_CreamSelected = false;
-  CurrentCandies_Decoration = CurrentFruit_Decoration = CurrentChocolate_Decoration = CurrentSprinkle_Decoration = 1;
-  CandyIconClicked = FruitIconClicked = ChocolateIconClicked = SprinklesIconClicked = false;
-}
-
-void GameManager::ResetForTests() {
-  for (int k = 1; k <= 16; ++k) ItemDragged(k) = false;
-  Item_6_7_8_Dragged = Item_3And4_Dragged = ItemsWeightCalculated = false;
-  CurrentItemWeight = TotalIngreidentsPrice = CashPaidByCustomer = CashChangeToCustomer = 0;
-  DustOnFloor_1 = DustOnFloor_2 = DustOnFloor_3 = false;
-  WaterOnFloor_1 = WaterOnFloor_2 = WaterOnFloor_3 = false;
-  MoveOut_MopObject = false;
-  ItemsPanel1_PackingMode = ItemsPanel2_PackingMode = ItemsPanel3_PackingMode = false;
-}
-
 // Both holders, readable by name for scripted play and tests.
 ENGINE_SHARED_VALUES(GameManager_F_Live) {
   v.Add("Item_1_Dragged", &GameManager_F_Live::Item_1_Dragged);
@@ -86,5 +67,21 @@ ENGINE_SHARED_VALUES(GameManager) {
   v.Add("ItemsPanel2_PackingMode", &GameManager::ItemsPanel2_PackingMode);
   v.Add("ItemsPanel3_PackingMode", &GameManager::ItemsPanel3_PackingMode);
 }
+
+namespace {
+
+// Taken while the program starts, after both holders are registered above and before any code
+// runs: the initialisers in the headers stay the one place the start values are written.
+const engine::Value kStartValues = engine::SharedValues::Get().Snapshot();
+
+void RestoreStartValues(const std::string& holder) {
+  for (const engine::SharedValues::Entry& e : engine::SharedValues::Get().holders().at(holder))
+    e.set(kStartValues.at(holder).at(e.name));
+}
+
+}  // namespace
+
+void GameManager_F_Live::ResetForTests() { RestoreStartValues("GameManager_F_Live"); }
+void GameManager::ResetForTests() { RestoreStartValues("GameManager"); }
 
 }  // namespace game

@@ -13,6 +13,12 @@ class TestMode : public engine::Behaviour {
   std::vector<std::string> DragItems_Name{"Milk", "Sugar"};
   engine::ObjectRef target, pivot;
   std::vector<int> delivered;
+  // What the handler found when it ran: the item's flag, its drag and its collider.
+  struct Seen {
+    bool flag, drag, collider;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
   void OnCreated() override { instance = this; }
 };
 ENGINE_DEFINE_CLASS(TestMode, engine::Behaviour, c) {}
@@ -32,7 +38,12 @@ class TestModeDrag : public DeliveryDrag {
     r.drop = {&SoundController::OtherzSounds, 12};
     return true;
   }
-  void Delivered(int k) override { TestMode::instance->delivered.push_back(k); }
+  void Delivered(int k) override {
+    TestMode& m = *TestMode::instance;
+    m.delivered.push_back(k);
+    m.seen.push_back({*GameManager_F_Live::Delivered(k), object().GetBehaviour<TestModeDrag>() != nullptr,
+                      object().collider() != nullptr});
+  }
 };
 ENGINE_DEFINE_CLASS(TestModeDrag, DeliveryDrag, c) {}
 
@@ -145,6 +156,20 @@ TEST_F(Dragging, ThePlainDragFollowsAndRaisesItsNotifications) {
   ExpectAt(o, 2, -2);
   EXPECT_THAT(heard, ::testing::ElementsAre("down", "move", "up"));
   EXPECT_EQ(IceCreamMaking_F_Live_Drag_F_Live::instance, &drag);
+}
+
+
+// The mode's handler may start the next step at once (show the next item, count the deliveries),
+// so by the time it runs the flag must be set and the item no longer draggable or touchable.
+TEST_F(Dragging, TheHandlerRunsAfterTheFlagIsSetAndTheDragAndColliderAreGone) {
+  for (engine::GameObject* item : {sugar, milk}) {
+    Press(item->position());
+    Move({4, 0, 0});
+    Release({4, 0, 0});
+  }
+  using Seen = TestMode::Seen;
+  EXPECT_EQ(TestMode::instance->delivered, (std::vector<int>{1, 0}));
+  EXPECT_EQ(TestMode::instance->seen, (std::vector<Seen>{{true, false, false}, {true, false, false}}));
 }
 
 }  // namespace

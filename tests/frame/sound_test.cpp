@@ -7,7 +7,20 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Sounds : public FrameTest {};
+class Sounds : public FrameTest {
+ protected:
+  // A supermarket sound list whose cues are named "ShoppingSounds/<index>".
+  ShoppingSoundManager& MakeShop() {
+    engine::GameObject& shop = Make("Shop");
+    ShoppingSoundManager& m = shop.AddBehaviour<ShoppingSoundManager>();
+    for (int i = 0; i < 24; ++i) {
+      engine::GameObject& cue = Make("Shopping_" + std::to_string(i), &shop);
+      cue.Add<engine::AudioSource>().clip = engine::Name("ShoppingSounds/" + std::to_string(i));
+      m.ShoppingSounds.emplace_back(&cue);
+    }
+    return m;
+  }
+};
 
 TEST_F(Sounds, TheFirstHolderSurvivesLoadsAndALaterCopyRemovesItself) {
   SoundController& first = MakeSoundHolder("SoundController");
@@ -85,13 +98,7 @@ TEST_F(Sounds, TheCelebrationFollowsItsTableForEveryDraw) {
 }
 
 TEST_F(Sounds, GotEverythingPlaysOneAndAHalfSecondsAfterEachCall) {
-  engine::GameObject& shop = Make("Shop");
-  ShoppingSoundManager& m = shop.AddBehaviour<ShoppingSoundManager>();
-  for (int i = 0; i < 24; ++i) {
-    engine::GameObject& cue = Make("Shopping_" + std::to_string(i), &shop);
-    cue.Add<engine::AudioSource>().clip = engine::Name("ShoppingSounds/" + std::to_string(i));
-    m.ShoppingSounds.emplace_back(&cue);
-  }
+  ShoppingSoundManager& m = MakeShop();
   m.PlayGotEverythingSound();
   Frames(30);
   m.PlayGotEverythingSound();
@@ -113,6 +120,31 @@ TEST_F(Sounds, ACueMissingFromItsBankIsLoggedOnceAndSkipped) {
   PlayCue(&SoundController::ParticlesSounds, 9);
   EXPECT_TRUE(Cues().empty());
   EXPECT_THAT(engine::Log::Drain(), ElementsAre("ParticlesSounds has no entry 9 (it has 8)"));
+}
+
+// Scene data calls these by name from buttons and animation events, so they are reached the same way.
+TEST_F(Sounds, EveryNamedSupermarketCuePlaysItsEntry) {
+  ShoppingSoundManager& m = MakeShop();
+  engine::GameObject& weighing = Make("WeighingSounds");
+  weighing.Add<engine::AudioSource>().clip = engine::Name("WeighingSounds/0");
+  CueBank weighing_sounds;
+  weighing_sounds.emplace_back(&weighing);
+  m.weighing_sounds = &weighing_sounds;
+  const std::vector<std::pair<const char*, const char*>> table = {
+      {"PlaySound_RottenItems", "ShoppingSounds/11"},  {"PlaySound_PickItems", "ShoppingSounds/15"},
+      {"MoveSound", "ShoppingSounds/16"},              {"WEGotEverythingSound", "ShoppingSounds/13"},
+      {"PlaceItCareffullySound", "ShoppingSounds/10"}, {"GreatShoppingSound", "ShoppingSounds/2"},
+      {"WrongSelection_sound", "ShoppingSounds/5"},    {"ToolSound_sound", "ShoppingSounds/5"},
+      {"Perfect_sound", "ShoppingSounds/22"},          {"TagSound", "WeighingSounds/0"}};
+  for (const auto& [method, cue] : table) {
+    const engine::MethodInfo* info = ShoppingSoundManager::StaticClass().FindMethod(engine::Name(method));
+    ASSERT_NE(info, nullptr) << method;
+    info->invoke(m, engine::Arg{});
+    EXPECT_THAT(Cues(), ElementsAre(cue)) << method;
+  }
+  m.weighing_sounds = nullptr;  // outside the weighing mode the tag has no sound
+  m.TagSound();
+  EXPECT_TRUE(Cues().empty());
 }
 
 }  // namespace
