@@ -11,7 +11,7 @@
 #include "app/game_runtime.h"
 #include "app/resource_dirs.h"
 #include "platform/engine/log.h"
-#include "platform/scenefile/json_file.h"
+#include "platform/engine/json_file.h"
 #include "platform/sdl/offscreen_view.h"
 
 namespace {
@@ -123,9 +123,8 @@ void BM_FactorySceneParseOnly(benchmark::State& state) {
   text << in.rdbuf();
   const std::string json = text.str();
   for (auto _ : state) {
-    engine::Value doc;
-    std::string error = scenefile::ParseJsonText(json, doc);
-    benchmark::DoNotOptimize(doc);
+    engine::JsonFile doc = engine::ParseJson(json, "scene.json");
+    benchmark::DoNotOptimize(doc.value);
   }
 }
 BENCHMARK(BM_FactorySceneParseOnly)->Unit(benchmark::kMillisecond);

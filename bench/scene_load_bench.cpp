@@ -11,7 +11,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/scenefile/json_file.h"
+#include "platform/engine/json_file.h"
 #include "platform/scenefile/scene_library.h"
 
 namespace {
@@ -127,9 +127,8 @@ BENCHMARK(BM_SceneLoadNow)->Unit(benchmark::kMillisecond);
 void BM_SceneParseOnly(benchmark::State& state) {
   BigScene& scene = Scene();
   for (auto _ : state) {
-    engine::Value doc;
-    std::string error = scenefile::ParseJsonText(scene.text, doc);
-    benchmark::DoNotOptimize(doc);
+    engine::JsonFile doc = engine::ParseJson(scene.text, "scene.json");
+    benchmark::DoNotOptimize(doc.value);
   }
   state.counters["bytes"] = static_cast<double>(scene.text.size());
 }

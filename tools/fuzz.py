@@ -29,7 +29,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer", "ThreadSanitizer")
 # A problem line names its file first; the count of the lines left out closes a long list.
-PROBLEM_LINE = re.compile(r"^([^\s:]+\.json: \S.*|\.\.\. and \d+ more problems)$")
+PROBLEM_LINE = re.compile(r"^([^\s:]+\.json(:\d+)?: \S.*|\.\.\. and \d+ more problems)$")
 MAX_LINE = 1000  # a clear line fits a screen or two; a serialised value would not
 
 BIG_NUMBERS = [0, -1, -0.0, 1e-9, 1e-5, 1e-4, 1e9, 1e30, 1e39, 1e300, -1e300, 2**31, -2**31, 2**31 - 1,

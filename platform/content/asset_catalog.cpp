@@ -4,12 +4,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/content/json_file.h"
+#include "platform/engine/json_file.h"
 #include "platform/content/sound_reader.h"
 #include "platform/content/sprite_reader.h"
 #include "platform/engine/log.h"
 
 namespace content {
+
+using engine::LineOfKey;
+using engine::ReadJsonFile;
+
 namespace {
 
 std::string Where(const JsonFile& file, const std::string& path, const std::string& id) {

@@ -13,9 +13,13 @@
 #include "platform/content/sprite_entry.h"
 #include "platform/engine/content_catalog.h"
 
+namespace engine {
+struct JsonFile;
+}  // namespace engine
+
 namespace content {
 
-struct JsonFile;
+using engine::JsonFile;
 
 struct CatalogPaths {
   std::string sprites;    // assets/sprites.json

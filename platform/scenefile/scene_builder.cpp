@@ -7,7 +7,7 @@
 #include "platform/scenefile/animator_reader.h"
 #include "platform/scenefile/behaviour_reader.h"
 #include "platform/scenefile/component_reader.h"
-#include "platform/scenefile/json_file.h"
+#include "platform/engine/json_file.h"
 #include "platform/scenefile/templates.h"
 #include "platform/scenefile/tween_reader.h"
 #include "platform/scenefile/value_reader.h"
@@ -37,13 +37,17 @@ class Builder {
       : source_(source), ctx_(world, catalog, problems_, source.scene_exists), world_(world) {}
 
   std::string Run() {
-    Value doc;
-    if (std::string error = ReadJsonFile(source_.file, doc); !error.empty()) return source_.display + ": " + error;
+    engine::JsonFile read = engine::ReadJsonFile(source_.file.string(), source_.display);
+    if (!read.ok) return read.error;
+    Value doc = std::move(read.value);
     const Where file_at(source_.display, "");
     if (!doc.is_object()) {
       ctx_.Report(file_at, "a scene file is an object {\"scene\", \"objects\", ...}");
       return problems_.Text();
     }
+    // The parse keeps the last of a repeated key, so the first list of objects would vanish unseen.
+    for (const auto& [key, line] : read.repeated_keys)
+      ctx_.Report(file_at, "'" + key + "' is given again on line " + std::to_string(line) + ": give it once");
     const Fields top(doc, {"scene", "templates", "define", "objects", "clips"}, file_at, ctx_);
     CheckName(top, file_at);
     LoadTemplates(top, file_at);
@@ -104,10 +108,12 @@ class Builder {
     const std::filesystem::path path = source_.templates_dir / relative;
     auto file = std::make_unique<TemplateFile>();
     file->display = source_.display_of ? source_.display_of(path) : path.generic_string();
-    if (std::string error = ReadJsonFile(path, file->doc); !error.empty()) {
-      ctx_.Report(at, "'" + relative + "': " + error);
+    engine::JsonFile read = engine::ReadJsonFile(path.string(), file->display);
+    if (!read.ok) {
+      ctx_.Report(at, read.error);  // it names the template file and the line
       return;
     }
+    file->doc = std::move(read.value);
     const Where file_at(file->display, "");
     const Fields fields(file->doc, {"templates"}, file_at, ctx_);
     const Value* entries = fields.Get("templates");

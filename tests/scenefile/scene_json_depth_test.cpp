@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/scenefile/json_file.h"
+#include "platform/engine/json_file.h"
 
 namespace scenefile {
 namespace {
@@ -13,9 +13,10 @@ TEST(SceneJson, ChildrenNestedThousandsDeepAreRefusedBeforeStaging) {
   for (int i = 0; i < 3000; ++i) text += "{\"name\": \"n\", \"children\": [";
   for (int i = 0; i < 3000; ++i) text += "]}";
   text += "]}";
-  engine::Value doc;
-  EXPECT_EQ(ParseJsonText(text, doc), "line 2, column 1324: nested deeper than 100 levels");
-  EXPECT_TRUE(doc.is_null());
+  const engine::JsonFile doc = engine::ParseJson(text, "Deep.json");
+  EXPECT_FALSE(doc.ok);
+  EXPECT_EQ(doc.error, "Deep.json:2: nested deeper than 100 levels");
+  EXPECT_TRUE(doc.value.is_null());
 }
 
 }  // namespace

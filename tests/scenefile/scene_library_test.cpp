@@ -41,7 +41,7 @@ TEST_F(SceneFileTest, ValidateAllReportsEveryBrokenSceneAndLeavesTheWorldAlone) 
   for (const std::string& name : library.Names()) {
     // The AfterSplash scenes need the splash's kept music holder, which is not there.
     const bool broken = name.starts_with("Broken") || name.starts_with("AfterSplash");
-    const std::string file = "fixtures/" + name + ".json: ";
+    const std::string file = "fixtures/" + name + ".json:";  // then " where" or a syntax error's line
     if (broken)
       EXPECT_THAT(problems, HasSubstr(file));
     else

@@ -25,7 +25,8 @@ const BrokenCase kBroken[] = {
     {"BrokenTweenMethod",
      {"fixtures/BrokenTweenMethod.json: Canvas/PlayButton: tweens[0].on_complete.method: 'Canvas/Loading' has no "
       "behaviour with a method 'ShowLodaing' (did you mean 'ShowLoading'?)"}},
-    {"BrokenSyntax", {"fixtures/BrokenSyntax.json: line 4, column 49: syntax error while parsing object key"}},
+    {"BrokenSyntax", {"fixtures/BrokenSyntax.json:4: syntax error while parsing object key"}},
+    {"BrokenRepeatedKey", {"fixtures/BrokenRepeatedKey.json: 'objects' is given again on line 4: give it once"}},
     {"BrokenKeyTypo",
      {"fixtures/BrokenKeyTypo.json: Cone: unknown key 'sprit' (did you mean 'sprite'?)",
       "fixtures/BrokenKeyTypo.json: Star: sprite: unknown key 'colour' (did you mean 'color'?)"}},
@@ -36,7 +37,7 @@ const BrokenCase kBroken[] = {
      {"fixtures/BrokenTemplate.json: Penny: template: unknown template 'Coni' (did you mean 'Coin'?)",
       "fixtures/BrokenTemplate.json: define.Loop.template: template 'Loop' is built from itself"}},
     {"BrokenTemplateFile",
-     {"fixtures/BrokenTemplateFile.json: templates[0]: 'templates/missing.json': cannot read the file",
+     {"fixtures/BrokenTemplateFile.json: templates[0]: fixtures/templates/missing.json:0: cannot open the file",
       "fixtures/BrokenTemplateFile.json: Box: unknown key 'sprit' (did you mean 'sprite'?)"}},
     {"BrokenClass",
      {"fixtures/BrokenClass.json: Cone: behaviours[0].class: unknown class 'SceneProbr' (did you mean 'SceneProbe'?)",

@@ -1,4 +1,7 @@
-#include "platform/content/json_file.h"
+#include "platform/engine/json_file.h"
+
+#include <filesystem>
+#include <system_error>
 
 #include <fstream>
 #include <map>
@@ -6,18 +9,15 @@
 
 #include "platform/engine/json_depth.h"
 
-namespace content {
+namespace engine {
 namespace {
 
 using nlohmann::json;
 
-// Records where a parse failed (the DOM parse cannot tell) and which top-level keys repeat.
+// Records where a parse failed: the DOM parse cannot tell.
 struct Inspector : nlohmann::json_sax<json> {
   size_t position = 0;
   std::string message;
-  int depth = 0;
-  std::map<std::string, int> seen;  // top-level key -> times given
-  std::vector<std::pair<std::string, int>> repeats;  // key and which occurrence
   bool null() override { return true; }
   bool boolean(bool) override { return true; }
   bool number_integer(number_integer_t) override { return true; }
@@ -25,14 +25,11 @@ struct Inspector : nlohmann::json_sax<json> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t&) override { return true; }
   bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return ++depth, true; }
-  bool key(string_t& k) override {
-    if (depth == 1 && ++seen[k] > 1) repeats.push_back({k, seen[k]});
-    return true;
-  }
-  bool end_object() override { return --depth, true; }
-  bool start_array(std::size_t) override { return ++depth, true; }
-  bool end_array() override { return --depth, true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
   bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override {
     position = pos;
     message = ex.what();
@@ -70,14 +67,24 @@ JsonFile ParseJson(std::string text, const std::string& path) {
     file.error = path + ":" + deep.substr(5, comma - 5) + ": " + deep.substr(colon + 2);
     return file;
   }
-  file.value = json::parse(file.text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  Inspector locator;
-  json::sax_parse(file.text, &locator, nlohmann::json::input_format_t::json, true, true);
+  std::map<std::string, int> seen;  // top-level key -> times given
+  std::vector<std::pair<std::string, int>> repeats;
+  const json::parser_callback_t note_keys = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (depth == 1 && event == json::parse_event_t::key) {
+      const std::string& k = parsed.get_ref<const std::string&>();
+      if (++seen[k] > 1) repeats.push_back({k, seen[k]});
+    }
+    return true;
+  };
+  file.value = json::parse(file.text, note_keys, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (!file.value.is_discarded()) {
     file.ok = true;
-    for (const auto& [key, nth] : locator.repeats) file.repeated_keys.push_back({key, LineOfKey(file.text, key, nth)});
+    for (const auto& [key, nth] : repeats) file.repeated_keys.push_back({key, LineOfKey(file.text, key, nth)});
     return file;
   }
+  // Only a broken file is read again, to learn where it broke: the quiet parse says just "no".
+  Inspector locator;
+  json::sax_parse(file.text, &locator, nlohmann::json::input_format_t::json, true, true);
   // The error position is one past the offending character.
   const size_t at = locator.position > 0 ? locator.position - 1 : 0;
   file.error = path + ":" + std::to_string(LineAt(file.text, at)) + ": " + Reason(locator.message);
@@ -85,16 +92,19 @@ JsonFile ParseJson(std::string text, const std::string& path) {
   return file;
 }
 
-JsonFile ReadJsonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+JsonFile ReadJsonFile(const std::string& path, const std::string& shown_as) {
+  const std::string& name = shown_as.empty() ? path : shown_as;
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);  // a folder opens, too
+  if (!in.is_open() || !in) {
     JsonFile file;
-    file.error = path + ":0: cannot open the file";
+    file.error = name + ":0: cannot open the file";
     return file;
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  return ParseJson(buffer.str(), path);
+  return ParseJson(buffer.str(), name);
 }
 
 int LineOfKey(std::string_view text, std::string_view key, int nth) {
@@ -110,4 +120,4 @@ int LineOfKey(std::string_view text, std::string_view key, int nth) {
   return 0;
 }
 
-}  // namespace content
+}  // namespace engine

@@ -1,5 +1,6 @@
-// Reads a JSON file that may hold comments, without throwing: a broken file gives one message
-// naming the file and the line, so content authors can find their typo at once.
+// The one reader of the game's JSON files (catalogs and scenes). It may hold comments and never
+// throws: a broken file gives one message naming the file and the line, so authors find their
+// typo at once.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace content {
+namespace engine {
 
 struct JsonFile {
   bool ok = false;
@@ -21,8 +22,8 @@ struct JsonFile {
   std::vector<std::pair<std::string, int>> repeated_keys;
 };
 
-// Reads and parses path (// and /* */ comments allowed).
-JsonFile ReadJsonFile(const std::string& path);
+// Reads and parses path (// and /* */ comments allowed); messages name it `shown_as` when given.
+JsonFile ReadJsonFile(const std::string& path, const std::string& shown_as = "");
 
 // Parses text as if read from `path` (the name only appears in messages).
 JsonFile ParseJson(std::string text, const std::string& path);
@@ -30,4 +31,4 @@ JsonFile ParseJson(std::string text, const std::string& path);
 // The 1-based line where "key": appears for the nth time (from 1) in text, or 0 when it does not.
 int LineOfKey(std::string_view text, std::string_view key, int nth = 1);
 
-}  // namespace content
+}  // namespace engine
