@@ -1,4 +1,5 @@
 #include "supermarket/checkout_mode.h"
+#include "supermarket/held_item_order.h"
 
 #include <string>
 
@@ -30,11 +31,6 @@ constexpr int kHeldChildOrder = 200;
 
 void SetText(const engine::ComponentRef<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
-}
-
-int OrderOf(const engine::GameObject* o) {
-  const engine::SpriteRenderer* s = o ? o->sprite() : nullptr;
-  return s ? s->sorting_order : 0;
 }
 
 }  // namespace
@@ -201,16 +197,8 @@ bool CheckoutDrag::Rules(DragRules& rules) {
 void CheckoutDrag::SetDrawOrder(int order) {
   CheckoutMode* mode = Mode();
   if (!mode) return;
-  engine::GameObject* child = object().child(0);
-  if (order == kHeldOrder) {
-    mode->CurrentItemDrag_SoringOrder = OrderOf(&object());
-    mode->CurrentItemDragChild_SoringOrder = OrderOf(child);
-    SetSortingOrder(&object(), kHeldOrder);
-    SetSortingOrder(child, kHeldChildOrder);
-  } else {
-    SetSortingOrder(&object(), order);
-    SetSortingOrder(child, mode->CurrentItemDragChild_SoringOrder);
-  }
+  SetHeldItemOrder(object(), order, kHeldOrder, kHeldChildOrder, &mode->CurrentItemDrag_SoringOrder,
+                   mode->CurrentItemDragChild_SoringOrder);
 }
 
 void CheckoutDrag::Pressed() {

@@ -1,4 +1,5 @@
 #include "supermarket/packing_mode.h"
+#include "supermarket/held_item_order.h"
 
 #include <string>
 
@@ -24,19 +25,6 @@ using G = GameManager;
 namespace {
 
 constexpr int kHeldOrder = 202;
-
-int OrderOf(const engine::GameObject* o) {
-  if (!o) return 0;
-  if (const engine::SpriteRenderer* s = o->sprite()) return s->sorting_order;
-  if (const engine::Text* t = o->Get<engine::Text>()) return t->sorting_order;
-  return 0;
-}
-
-void SetOrder(engine::GameObject* o, int order) {
-  if (!o) return;
-  if (engine::SpriteRenderer* s = o->sprite()) s->sorting_order = order;
-  if (engine::Text* t = o->Get<engine::Text>()) t->sorting_order = order;
-}
 
 void SetChildOrders(engine::GameObject& item, std::initializer_list<int> orders) {
   size_t i = 0;

@@ -1,4 +1,5 @@
 #include "supermarket/weighing_mode.h"
+#include "supermarket/held_item_order.h"
 
 #include "ads/ads_handler.h"
 #include "factory/mixing_object_steps.h"
@@ -28,17 +29,6 @@ constexpr int kHeldChildOrder = 200;
 
 void SetText(const engine::ComponentRef<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
-}
-
-void SetOrder(engine::GameObject* o, int order) {
-  if (!o) return;
-  if (engine::SpriteRenderer* s = o->sprite()) s->sorting_order = order;
-  if (engine::Text* t = o->Get<engine::Text>()) t->sorting_order = order;
-}
-
-int OrderOf(const engine::GameObject* o) {
-  const engine::SpriteRenderer* s = o ? o->sprite() : nullptr;
-  return s ? s->sorting_order : 0;
 }
 
 }  // namespace
@@ -308,16 +298,8 @@ bool WeighingShelfDrag::Rules(DragRules& rules) {
 void WeighingShelfDrag::SetDrawOrder(int order) {
   WeighingMode* mode = Mode();
   if (!mode) return;
-  engine::GameObject* child = object().child(0);
-  if (order == kHeldOrder) {
-    mode->CurrentItemDrag_SoringOrder = OrderOf(&object());
-    mode->CurrentItemDragChild_SoringOrder = OrderOf(child);
-    SetOrder(&object(), kHeldOrder);
-    SetOrder(child, kHeldChildOrder);
-  } else {
-    SetOrder(&object(), order);
-    SetOrder(child, mode->CurrentItemDragChild_SoringOrder);
-  }
+  SetHeldItemOrder(object(), order, kHeldOrder, kHeldChildOrder, &mode->CurrentItemDrag_SoringOrder,
+                   mode->CurrentItemDragChild_SoringOrder);
 }
 
 void WeighingShelfDrag::Pressed() {
@@ -343,15 +325,7 @@ bool WeighingReturnDrag::Rules(DragRules& rules) {
 void WeighingReturnDrag::SetDrawOrder(int order) {
   WeighingMode* mode = Mode();
   if (!mode) return;
-  engine::GameObject* child = object().child(0);
-  if (order == kHeldOrder) {
-    mode->CurrentItemDragChild_SoringOrder = OrderOf(child);
-    SetOrder(&object(), kHeldOrder);
-    SetOrder(child, kHeldChildOrder);
-  } else {
-    SetOrder(&object(), order);
-    SetOrder(child, mode->CurrentItemDragChild_SoringOrder);
-  }
+  SetHeldItemOrder(object(), order, kHeldOrder, kHeldChildOrder, nullptr, mode->CurrentItemDragChild_SoringOrder);
 }
 
 void WeighingReturnDrag::Pressed() {
