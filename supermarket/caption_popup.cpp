@@ -1,6 +1,15 @@
 #include "supermarket/caption_popup.h"
 
+#include "platform/engine/game_object.h"
+
 namespace game {
+
+void CaptionPopup::OnShown() {
+  if (engine::GameObject* parent = object().parent())
+    for (engine::GameObject* other : parent->children())
+      if (other != &object() && other->active_self() && other->GetBehaviour<CaptionPopup>()) other->SetActive(false);
+  Invoke("Hide", Seconds);
+}
 
 ENGINE_DEFINE_CLASS(CaptionPopup, engine::Behaviour, c) {
   c.Field("Seconds", &CaptionPopup::Seconds);

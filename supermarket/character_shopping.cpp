@@ -86,6 +86,8 @@ void CharacterShopping::PanelCompleted(int p) {
       PlayCue(&S::VoiceSounds, 11);
       break;
     case 2:
+      // The fruit caption belongs to the fruit: it does not linger over the sweets.
+      SetShown(Text(2), false);
       ActiveItems_ThirdPanel();
       PlayNewParticles(2);
       PlayCue(&S::VoiceSounds, 4);
