@@ -188,6 +188,7 @@ void WeighingMode::AddDragAgain_CurrentDragItem() {
   item->AddBehaviour(ReturnDrag());
   G::ItemsWeightCalculated = true;
   SetShown(Hint(0), true);
+  ReadyForTrolley();
 }
 
 void WeighingMode::SetCurrentItem_inTrolly() {
@@ -255,7 +256,16 @@ void IceCream_WeightMode::TagPrinted() {
   SetShown(EntryOf(*this, ScannerButtons, 0), false);
 }
 
+void IceCream_WeightMode::ReadyForTrolley() {
+  // The tick has done its work: it clicks and goes, so the trolley's hint is the only one up.
+  PlayCue(&S::Buttons, 1);
+  SetShown(EntryOf(*this, ScannerButtons, 1), false);
+}
+
 void IceCream_WeightMode::AllWeighed() {
+  // Only Next is left to do: nothing else on the scale asks for a finger.
+  for (int i : {0, 1}) SetShown(EntryOf(*this, ScannerButtons, i), false);
+  for (int i : {0, 1, 2}) SetShown(Hint(i), false);
   SetShown(NextButton_WeightMode.get(), true);
   SetShown(SkipButton_WeightMode.get(), false);
   PlayFinalParticles();

@@ -116,6 +116,7 @@ class WeighingMode : public engine::Behaviour {
   virtual float BasketShake() const = 0;
   virtual void TagPrinted() {}
   virtual void ItemOnPan() {}
+  virtual void ReadyForTrolley() {}  // the weighed item may now go to the trolley
   virtual void AllWeighed() = 0;  // shows the branch's Next
   std::string ListName(const char* field) const;
   engine::GameObject* Machine(int i) const;
@@ -153,6 +154,7 @@ class IceCream_WeightMode : public WeighingMode {
   void TagPrinted() override;
   void AllWeighed() override;
   void ItemOnPan() override;
+  void ReadyForTrolley() override;
 };
 
 // Shelf to pan: delivered strictly inside the pan, once per name, while no item waits.
