@@ -320,7 +320,9 @@ const engine::FieldInfo& FieldOf(engine::Behaviour& b, const std::string& field)
 Json DriveSession::Get(const Json& c) {
   engine::Behaviour& b = BehaviourOf(ObjectNamed(c, "object"), Text(c, "behaviour"));
   const engine::FieldInfo& f = FieldOf(b, Text(c, "field"));
-  return {{"value", f.write(&b)}};
+  Json value;
+  f.write(&b, value);
+  return {{"value", value}};
 }
 
 Json DriveSession::Set(const Json& c) {

@@ -23,10 +23,9 @@ std::string ReadRecord(const RecordInfo& record, void* self, const Value& v, Fie
   return {};
 }
 
-Value WriteRecord(const RecordInfo& record, const void* self) {
-  Value out = Value::object();
-  for (const FieldInfo& f : record.fields()) out[f.name] = f.write(self);
-  return out;
+void WriteRecord(const RecordInfo& record, const void* self, Value& out) {
+  out = Value::object();
+  for (const FieldInfo& f : record.fields()) f.write(self, out[f.name]);
 }
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::function<std::unique_ptr<Behaviour>()> factory)

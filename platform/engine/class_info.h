@@ -35,7 +35,7 @@ struct FieldInfo {
   std::string type_name;
   size_t min_items = 0;  // a list the game's code indexes: it needs at least this many entries
   std::function<std::string(void* self, const Value&, FieldContext&)> read;  // "" or what is wrong
-  std::function<Value(const void* self)> write;
+  std::function<void(const void* self, Value& out)> write;  // out becomes the field's value
   std::function<const void*(const void* self)> address;  // where the field sits in `self`
 };
 
@@ -81,7 +81,7 @@ FieldInfo MakeFieldInfo(std::string_view name, F C::*member) {
   f.read = [member](void* self, const Value& v, FieldContext& ctx) {
     return FieldCodec<F>::Read(v, FieldOwner<Owner>(self)->*member, ctx);
   };
-  f.write = [member](const void* self) { return FieldCodec<F>::Write(FieldOwner<Owner>(self)->*member); };
+  f.write = [member](const void* self, Value& out) { FieldCodec<F>::Write(FieldOwner<Owner>(self)->*member, out); };
   f.address = [member](const void* self) -> const void* { return &(FieldOwner<Owner>(self)->*member); };
   return f;
 }
@@ -99,13 +99,13 @@ class RecordBuilder {
 };
 
 std::string ReadRecord(const RecordInfo& record, void* self, const Value& v, FieldContext& ctx);
-Value WriteRecord(const RecordInfo& record, const void* self);
+void WriteRecord(const RecordInfo& record, const void* self, Value& out);
 
 template <SceneRecord R>
 struct FieldCodec<R> {
   static std::string TypeName() { return "a " + R::Record().name() + " record"; }
   static std::string Read(const Value& v, R& out, FieldContext& ctx) { return ReadRecord(R::Record(), &out, v, ctx); }
-  static Value Write(const R& in) { return WriteRecord(R::Record(), &in); }
+  static void Write(const R& in, Value& out) { WriteRecord(R::Record(), &in, out); }
 };
 
 class ClassInfo {

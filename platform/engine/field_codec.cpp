@@ -50,6 +50,15 @@ std::string DescribeValue(const Value& v) {
 
 std::string ObjectPathOf(const GameObject* object) { return object ? object->Path() : std::string(); }
 
+bool IsList(const Value& v) { return v.is_array(); }
+size_t ListSize(const Value& v) { return v.is_array() ? v.size() : 0; }
+const Value& ListItem(const Value& v, size_t i) { return v[i]; }
+const std::string* TextOf(const Value& v) { return v.is_string() ? &v.get_ref<const std::string&>() : nullptr; }
+void SetEmptyList(Value& out) { out = Value::array(); }
+Value& AppendItem(Value& list) { return list.emplace_back(); }
+void SetText(Value& out, const char* text) { out = text; }
+void SetNull(Value& out) { out = nullptr; }
+
 namespace {
 
 std::string Expected(const char* what, const Value& v) { return std::string("expected ") + what + ", got " + DescribeValue(v); }
@@ -89,15 +98,15 @@ std::string FieldCodec<bool>::Read(const Value& v, bool& out, FieldContext&) {
   out = v.get<bool>();
   return {};
 }
-Value FieldCodec<bool>::Write(const bool& in) { return in; }
+void FieldCodec<bool>::Write(const bool& in, Value& out) { out = in; }
 
 const char* FieldCodec<int>::TypeName() { return "a whole number"; }
 std::string FieldCodec<int>::Read(const Value& v, int& out, FieldContext&) { return ReadSceneInt(v, out); }
-Value FieldCodec<int>::Write(const int& in) { return in; }
+void FieldCodec<int>::Write(const int& in, Value& out) { out = in; }
 
 const char* FieldCodec<float>::TypeName() { return "a number"; }
 std::string FieldCodec<float>::Read(const Value& v, float& out, FieldContext&) { return ReadSceneFloat(v, out); }
-Value FieldCodec<float>::Write(const float& in) { return in; }
+void FieldCodec<float>::Write(const float& in, Value& out) { out = in; }
 
 const char* FieldCodec<std::string>::TypeName() { return "a text"; }
 std::string FieldCodec<std::string>::Read(const Value& v, std::string& out, FieldContext&) {
@@ -105,7 +114,7 @@ std::string FieldCodec<std::string>::Read(const Value& v, std::string& out, Fiel
   out = v.get<std::string>();
   return {};
 }
-Value FieldCodec<std::string>::Write(const std::string& in) { return in; }
+void FieldCodec<std::string>::Write(const std::string& in, Value& out) { out = in; }
 
 const char* FieldCodec<Name>::TypeName() { return "a name"; }
 std::string FieldCodec<Name>::Read(const Value& v, Name& out, FieldContext&) {
@@ -113,7 +122,7 @@ std::string FieldCodec<Name>::Read(const Value& v, Name& out, FieldContext&) {
   out = Name(v.get<std::string>());
   return {};
 }
-Value FieldCodec<Name>::Write(const Name& in) { return in.str(); }
+void FieldCodec<Name>::Write(const Name& in, Value& out) { out = in.str(); }
 
 const char* FieldCodec<Vec2>::TypeName() { return "[x, y]"; }
 std::string FieldCodec<Vec2>::Read(const Value& v, Vec2& out, FieldContext&) {
@@ -122,7 +131,7 @@ std::string FieldCodec<Vec2>::Read(const Value& v, Vec2& out, FieldContext&) {
   out = {f[0], f[1]};
   return {};
 }
-Value FieldCodec<Vec2>::Write(const Vec2& in) { return Value::array({in.x, in.y}); }
+void FieldCodec<Vec2>::Write(const Vec2& in, Value& out) { out = Value::array({in.x, in.y}); }
 
 const char* FieldCodec<Vec3>::TypeName() { return "[x, y] or [x, y, z]"; }
 std::string FieldCodec<Vec3>::Read(const Value& v, Vec3& out, FieldContext&) {
@@ -131,7 +140,7 @@ std::string FieldCodec<Vec3>::Read(const Value& v, Vec3& out, FieldContext&) {
   out = {f[0], f[1], f[2]};
   return {};
 }
-Value FieldCodec<Vec3>::Write(const Vec3& in) { return Value::array({in.x, in.y, in.z}); }
+void FieldCodec<Vec3>::Write(const Vec3& in, Value& out) { out = Value::array({in.x, in.y, in.z}); }
 
 const char* FieldCodec<Color>::TypeName() { return "[r, g, b] or [r, g, b, a] (0..1) or \"#rrggbb\""; }
 std::string FieldCodec<Color>::Read(const Value& v, Color& out, FieldContext&) {
@@ -158,7 +167,7 @@ std::string FieldCodec<Color>::Read(const Value& v, Color& out, FieldContext&) {
   out = {f[0], f[1], f[2], f[3]};
   return {};
 }
-Value FieldCodec<Color>::Write(const Color& in) { return Value::array({in.r, in.g, in.b, in.a}); }
+void FieldCodec<Color>::Write(const Color& in, Value& out) { out = Value::array({in.r, in.g, in.b, in.a}); }
 
 std::string ReadObjectPath(const Value& v, ObjectRef& out, FieldContext& ctx, GameObject*& found) {
   found = nullptr;
@@ -177,9 +186,9 @@ std::string FieldCodec<ObjectRef>::Read(const Value& v, ObjectRef& out, FieldCon
   GameObject* found = nullptr;
   return ReadObjectPath(v, out, ctx, found);
 }
-Value FieldCodec<ObjectRef>::Write(const ObjectRef& in) {
+void FieldCodec<ObjectRef>::Write(const ObjectRef& in, Value& out) {
   GameObject* o = in.get();
-  return o ? Value(o->Path()) : Value(nullptr);
+  out = o ? Value(o->Path()) : Value(nullptr);
 }
 
 const char* FieldCodec<SpriteRef>::TypeName() { return "a sprite id"; }
@@ -191,7 +200,7 @@ std::string FieldCodec<SpriteRef>::Read(const Value& v, SpriteRef& out, FieldCon
   out = SpriteRef{id};
   return {};
 }
-Value FieldCodec<SpriteRef>::Write(const SpriteRef& in) { return in.id.empty() ? Value(nullptr) : Value(in.id.str()); }
+void FieldCodec<SpriteRef>::Write(const SpriteRef& in, Value& out) { out = in.id.empty() ? Value(nullptr) : Value(in.id.str()); }
 
 const char* FieldCodec<SoundRef>::TypeName() { return "a sound id"; }
 std::string FieldCodec<SoundRef>::Read(const Value& v, SoundRef& out, FieldContext& ctx) {
@@ -202,6 +211,6 @@ std::string FieldCodec<SoundRef>::Read(const Value& v, SoundRef& out, FieldConte
   out = SoundRef{id};
   return {};
 }
-Value FieldCodec<SoundRef>::Write(const SoundRef& in) { return in.id.empty() ? Value(nullptr) : Value(in.id.str()); }
+void FieldCodec<SoundRef>::Write(const SoundRef& in, Value& out) { out = in.id.empty() ? Value(nullptr) : Value(in.id.str()); }
 
 }  // namespace engine

@@ -58,12 +58,23 @@ std::string ReadSceneFloat(const Value& v, float& out);
 std::string DescribeValue(const Value& v);  // short text of a value, for messages
 std::string ObjectPathOf(const GameObject* object);  // "" when none
 
+// What the codec templates below need of a value, kept out of line so that this header can
+// leave the value type incomplete: the JSON library costs every including file seconds.
+bool IsList(const Value& v);
+size_t ListSize(const Value& v);                    // 0 unless a list
+const Value& ListItem(const Value& v, size_t i);    // i < ListSize(v)
+const std::string* TextOf(const Value& v);          // nullptr unless a text
+void SetEmptyList(Value& out);
+Value& AppendItem(Value& list);                     // a new null entry at the end of the list
+void SetText(Value& out, const char* text);
+void SetNull(Value& out);
+
 #define ENGINE_SIMPLE_CODEC(Type)                                                         \
   template <>                                                                             \
   struct FieldCodec<Type> {                                                               \
     static const char* TypeName();                                                        \
     static std::string Read(const Value& v, Type& out, FieldContext& ctx);                \
-    static Value Write(const Type& in);                                                   \
+    static void Write(const Type& in, Value& out);                                        \
   }
 
 ENGINE_SIMPLE_CODEC(bool);
@@ -94,11 +105,11 @@ struct FieldCodec<ComponentRef<T>> {
     std::string error = ReadObjectPath(v, ref, ctx, found);
     if (!error.empty()) return error;
     if (found && !ComponentTraits<T>::Has(*found))
-      return "object '" + v.get<std::string>() + "' lacks " + ComponentTraits<T>::kName;
+      return "object '" + *TextOf(v) + "' lacks " + ComponentTraits<T>::kName;  // found means a path
     out = ComponentRef<T>(found);
     return {};
   }
-  static Value Write(const ComponentRef<T>& in) { return FieldCodec<ObjectRef>::Write(in.object()); }
+  static void Write(const ComponentRef<T>& in, Value& out) { FieldCodec<ObjectRef>::Write(in.object(), out); }
 };
 
 template <SceneEnum E>
@@ -109,17 +120,16 @@ struct FieldCodec<E> {
     return "one of " + names;
   }
   static std::string Read(const Value& v, E& out, FieldContext&) {
-    if (v.is_string()) {
-      const std::string& given = v.get_ref<const std::string&>();
+    if (const std::string* given = TextOf(v)) {
       for (const auto& [text, value] : EnumNames<E>::kNames)
-        if (given == text) return out = value, std::string();
+        if (*given == text) return out = value, std::string();
     }
     return "expected " + TypeName() + ", got " + DescribeValue(v);
   }
-  static Value Write(const E& in) {
+  static void Write(const E& in, Value& out) {
     for (const auto& [text, value] : EnumNames<E>::kNames)
-      if (value == in) return text;
-    return nullptr;
+      if (value == in) return SetText(out, text);
+    SetNull(out);
   }
 };
 
@@ -127,19 +137,18 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static std::string TypeName() { return std::string("a list of ") + FieldCodec<T>::TypeName(); }
   static std::string Read(const Value& v, std::vector<T>& out, FieldContext& ctx) {
-    if (!v.is_array()) return "expected a list, got " + DescribeValue(v);
-    std::vector<T> items(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-      std::string error = FieldCodec<T>::Read(v[i], items[i], ctx);
+    if (!IsList(v)) return "expected a list, got " + DescribeValue(v);
+    std::vector<T> items(ListSize(v));
+    for (size_t i = 0; i < items.size(); ++i) {
+      std::string error = FieldCodec<T>::Read(ListItem(v, i), items[i], ctx);
       if (!error.empty()) return "[" + std::to_string(i) + "]: " + error;
     }
     out = std::move(items);
     return {};
   }
-  static Value Write(const std::vector<T>& in) {
-    Value list = Value::array();
-    for (const T& item : in) list.push_back(FieldCodec<T>::Write(item));
-    return list;
+  static void Write(const std::vector<T>& in, Value& out) {
+    SetEmptyList(out);
+    for (const T& item : in) FieldCodec<T>::Write(item, AppendItem(out));
   }
 };
 

@@ -78,7 +78,8 @@ void ReadBehaviourFields(const Value& list, const std::vector<StagedBehaviour>& 
     // The game's code reaches into these lists by index: a short one would fail in play.
     for (const engine::FieldInfo* f : cls.AllFields()) {
       if (f->min_items == 0 || std::find(broken.begin(), broken.end(), f) != broken.end()) continue;
-      const Value now = f->write(self);
+      Value now;
+      f->write(self, now);
       const size_t have = now.is_array() ? now.size() : 0;
       if (have >= f->min_items) continue;
       const Where field_at = here.Key(f->name);
