@@ -264,6 +264,7 @@ Json DriveSession::Query(const Json& c) {
     q["sprite"] = s->sprite.empty() ? Json(nullptr) : Json(s->sprite.str());
     q["color"] = {s->color.r, s->color.g, s->color.b, s->color.a};
     q["sorting_order"] = s->sorting_order;
+    q["sprite_enabled"] = s->enabled;  // a picture can be switched off while its object stays
   } else if (auto* i = o->Get<engine::ScreenImage>()) {
     q["sprite"] = i->sprite.empty() ? Json(nullptr) : Json(i->sprite.str());
     q["color"] = {i->color.r, i->color.g, i->color.b, i->color.a};

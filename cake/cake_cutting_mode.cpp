@@ -48,6 +48,7 @@ void CakeCuttingMode::OnStart() {
   const CutLayout& cut = kCuts[shape_];
   const int fruit = GameManager_F_Live::FruitSelected_IceCreamMakng - 1;
   if (engine::GameObject* cake = CakePart(1)) cake->SetLocalPosition(cut.cake_at);
+  ShowWholeCake(true);
   ShowSpriteAt(CakePart(1), this->*cut.full, fruit, ListName(cut.full_field));
   ShowSpriteAt(CakePart(2), this->*cut.piece_1, fruit, ListName(cut.piece_1_field));
   ShowSpriteAt(CakePart(3), this->*cut.piece_2, fruit, ListName(cut.piece_2_field));
@@ -71,6 +72,8 @@ void CakeCuttingMode::AnimateBakedCake_Down() { RestartSceneTween(CakePart(0), "
 void CakeCuttingMode::AnimateBakedCake_UP() { RestartSceneTween(CakePart(0), "AnimateBakedCake_UP"); }
 
 void CakeCuttingMode::Animate_BakedCake_1() {
+  // The knife is through: the whole cake gives way to its two halves, which lie under it.
+  ShowWholeCake(false);
   RestartSceneTween(CakePart(2), "Move_BakedCake_1");
   RestartSceneTween(CakePart(2), "Rotate_BakedCake_1");
 }
@@ -94,6 +97,11 @@ void CakeCuttingMode::NextButtonClicked() {
 }
 
 engine::GameObject* CakeCuttingMode::CakePart(int i) const { return EntryOf(Cake_Objs, i, ListName("Cake_Objs")); }
+
+void CakeCuttingMode::ShowWholeCake(bool shown) {
+  if (engine::GameObject* cake = CakePart(1))
+    if (engine::SpriteRenderer* picture = cake->sprite()) picture->enabled = shown;
+}
 
 engine::GameObject* CakeCuttingMode::Knife() const { return EntryOf(Knife_Objs, 0, ListName("Knife_Objs")); }
 

@@ -43,6 +43,7 @@ class CakeCuttingMode : public CakeModeOf<CakeCuttingMode> {
  private:
   engine::GameObject* CakePart(int i) const;
   engine::GameObject* Knife() const;
+  void ShowWholeCake(bool shown);  // the whole cake's picture, over its two halves
   int shape_ = 0;
 };
 
