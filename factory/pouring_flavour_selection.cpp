@@ -14,8 +14,13 @@ void Flavour_ItemSelection_F_Live::ItemSelected() {
   if (const PouringMode_F_Live* mode = PouringMode_F_Live::instance) {
     engine::GameObject* cream = EntryOf(*mode, mode->ConeMachine_Objects, 7);
     if (cream) cream->SetLocalPosition({0, 0.4f, 0});
-    if (const FlavourSelection_F_Live* popup = FlavourSelection_F_Live::instance)
+    if (const FlavourSelection_F_Live* popup = FlavourSelection_F_Live::instance) {
       ShowSpriteAt(cream, popup->Flavours_Sprites, index - 1, "FlavourSelection_F_Live.Flavours_Sprites");
+      // The shelf no longer shows the fruit once another flavour stands on it.
+      if (!popup->FlavourRack_Sprites.empty())
+        ShowSpriteAt(EntryOf(*mode, mode->ConeMachine_Objects, 8), popup->FlavourRack_Sprites, index - 1,
+                     "FlavourSelection_F_Live.FlavourRack_Sprites");
+    }
     TintAt(EntryOf(*mode, mode->Cone_Objects, 4), mode->Flavours_ConeIceCream_Anim_Colors,
            index - 1, "PouringMode_F_Live.Flavours_ConeIceCream_Anim_Colors");
   }
@@ -30,6 +35,7 @@ void Flavour_ItemSelection_F_Live::ItemSelected_Effect() {
 
 ENGINE_DEFINE_CLASS(FlavourSelection_F_Live, PouringSelectionPopup, c) {
   c.List("Flavours_Sprites", &FlavourSelection_F_Live::Flavours_Sprites, 1);
+  c.Field("FlavourRack_Sprites", &FlavourSelection_F_Live::FlavourRack_Sprites);
   c.Field("ConeIceCream_Anim_Colors", &FlavourSelection_F_Live::ConeIceCream_Anim_Colors);
 }
 

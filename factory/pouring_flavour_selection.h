@@ -18,6 +18,9 @@ class FlavourSelection_F_Live : public PouringSelectionPopup {
   static inline engine::Instance<FlavourSelection_F_Live> instance;
 
   std::vector<engine::SpriteRef> Flavours_Sprites;      // the machine's cream per flavour
+  // The wall shelf per flavour, which shows what the flavour is made of beside its cream; left
+  // as the fruit's shelf when the scene gives none.
+  std::vector<engine::SpriteRef> FlavourRack_Sprites;
   std::vector<engine::Color> ConeIceCream_Anim_Colors;  // not used
 
   void OnCreated() override { instance = this; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/object_ref.h"
 #include "platform/engine/particle_system.h"
 
 namespace game {
@@ -12,6 +13,8 @@ class PourStream : public engine::Behaviour {
   ENGINE_CLASS(PourStream)
  public:
   engine::ComponentRef<engine::ParticleSystem> Source;
+  // When set, the stream takes this object's tint, so it is the colour of what it fills.
+  engine::ObjectRef TintLike;
 
   void OnUpdate(float dt) override;
 
