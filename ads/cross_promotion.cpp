@@ -5,6 +5,7 @@
 #include "ads/parental_gate.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"
+#include "platform/engine/picture_check.h"
 #include "platform/engine/world.h"
 
 namespace game {
@@ -65,7 +66,8 @@ void cpManager::GetTexture(size_t from) {
   if (from >= _links.size()) return;
   world().device().Download(_links[from].ImageUrl, engine::DownloadKind::kPicture,
                             ToManager(object(), [from](cpManager& m, engine::DownloadResult r) {
-                              if (r.ok && from < m._links.size()) m._links[from].CpTexture = std::move(r.bytes);
+                              if (r.ok && from < m._links.size())
+                                m._links[from].CpTexture = std::make_shared<const std::vector<uint8_t>>(std::move(r.bytes));
                               m.GetTexture(from + 1);
                             }));
 }
@@ -116,15 +118,26 @@ void LoadCp::OnStart() {
   if (engine::RawImage* image = YourRawImage.get()) image->enabled = false;
   Links* e = Entry();
   if (!e) return;
-  if (!e->CpTexture.empty()) ShowPicture();
+  if (e->CpTexture) ShowPicture();
   else GetTextureOnline();
   if (e->Link.empty()) GetTextOnline();
 }
 
 void LoadCp::ShowPicture() {
   engine::RawImage* image = YourRawImage.get();
-  if (!image) return;
-  image->picture = engine::Name("cross_promotion/" + std::to_string(CpID));
+  Links* e = Entry();
+  if (!image || !e || !e->CpTexture) return;
+  if (const std::string why = engine::PictureProblem(*e->CpTexture); why.empty()) {
+    image->picture = engine::Name("cross_promotion/" + std::to_string(CpID));
+    image->texture = e->CpTexture;
+  } else {
+    engine::Log::Once("cross-promotion-picture:" + std::to_string(CpID), engine::LogLevel::kWarning,
+                      "cross-promotion: the picture of entry " + std::to_string(CpID) + " ('" + e->name + "', " +
+                          e->ImageUrl.substr(0, 120) + ") is " + why + "; showing " + BrokenPicture.id.str() +
+                          " in its place");
+    image->picture = BrokenPicture.id;
+    image->texture = nullptr;
+  }
   image->enabled = true;
   engine::GameObject* tile = YourRawImage.object().get();
   if (auto* button = tile->Get<engine::ScreenButton>()) button->interactable = true;
@@ -140,7 +153,7 @@ void LoadCp::GetTextureOnline() {
     auto* tile = o ? o->GetBehaviour<LoadCp>() : nullptr;
     Links* entry = tile ? tile->Entry() : nullptr;
     if (!entry || !r.ok) return;  // the tile stays hidden
-    entry->CpTexture = std::move(r.bytes);
+    entry->CpTexture = std::make_shared<const std::vector<uint8_t>>(std::move(r.bytes));
     tile->ShowPicture();
   });
 }
@@ -198,6 +211,7 @@ ENGINE_DEFINE_CLASS(LoadCp, engine::Behaviour, c) {
   c.Field("CpID", &LoadCp::CpID);
   c.Field("YourRawImage", &LoadCp::YourRawImage);
   c.Field("ParentalGateButton", &LoadCp::ParentalGateButton);
+  c.Field("BrokenPicture", &LoadCp::BrokenPicture);
   c.Method("OpenLink", &LoadCp::OpenLink);
 }
 

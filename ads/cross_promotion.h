@@ -1,14 +1,17 @@
 // Cross-promotion: one manager for the run downloads, for each promoted entry, a picture and the
 // link to open; tiles show an entry's picture and open its link when a grown-up has passed the
-// parental gate. Downloads are untrusted: a link opens only as a trimmed http or https address.
+// parental gate. Downloads are untrusted: a link opens only as a trimmed http or https address,
+// and a picture reaches the renderer only after its header passed the size limits.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/screen_widgets.h"
+#include "platform/engine/sprite_ref.h"
 
 namespace game {
 
@@ -17,7 +20,8 @@ struct Links {
   std::string TextUrl;   // where the link to open is found
   std::string ImageUrl;  // the entry's picture
   std::string Link;      // the downloaded link; empty until then
-  std::vector<uint8_t> CpTexture;  // the downloaded picture; empty until then
+  // The downloaded picture, undecoded; none until then. Tiles hand it to their raw image.
+  std::shared_ptr<const std::vector<uint8_t>> CpTexture;
   static const engine::RecordInfo& Record();
 };
 
@@ -50,6 +54,7 @@ class LoadCp : public engine::Behaviour {
   int CpID = 0;                                          // the entry, in cpManager._links
   engine::ComponentRef<engine::RawImage> YourRawImage;   // the tile's picture
   engine::ObjectRef ParentalGateButton;                  // stands before the link
+  engine::SpriteRef BrokenPicture{engine::Name("gift")};  // shown when the picture will not decode
 
   void OnStart() override;
   void GetTextureOnline();
@@ -58,6 +63,8 @@ class LoadCp : public engine::Behaviour {
 
  private:
   Links* Entry() const;  // nullptr, with one error line, when the manager or the entry is missing
+  // The entry's picture on the tile, or BrokenPicture (with one line naming the entry) when its
+  // header is not that of a PNG or JPEG picture within the size limits.
   void ShowPicture();
 };
 

@@ -2,7 +2,9 @@
 // Positions are those of their objects, in the camera's view.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,10 @@ struct ScreenImage {
 // A picture shown as it is, for example one downloaded at run time.
 struct RawImage {
   GameObject* owner = nullptr;
-  Name picture;                            // catalog id or a loaded picture's key
+  Name picture;                            // catalog id, or the key of `texture`
+  // An undecoded picture handed over at run time (a download), drawn in place of a catalog
+  // sprite; the renderer decodes it once per key, after checking its header.
+  std::shared_ptr<const std::vector<uint8_t>> texture;
   Vec2 size{2, 2};
   int sorting_order = 0;
   bool enabled = true;

@@ -174,7 +174,7 @@ void Renderer::DrawItem(const Item& item) {
     }
     case Kind::kRawImage: {
       const engine::RawImage& r = *o.Get<engine::RawImage>();
-      quads_.Draw(atlas_.Sprite(r.picture), QuadOf(o, r.size, {}, view_), ToSdl(r.color));
+      quads_.Draw(atlas_.Picture(r.picture, r.texture), QuadOf(o, r.size, {}, view_), ToSdl(r.color));
       ++stats_.screen;
       return;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/log.h"
+#include "platform/engine/picture_check.h"
 #include "platform/sdl/affine_blitter.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/shape_painter.h"
@@ -65,7 +66,6 @@ SDL_Texture* SpriteAtlas::Upload(SDL_Surface* surface) {
 
 SDL_Texture* SpriteAtlas::Sprite(engine::Name id) {
   if (auto it = sprites_.find(id); it != sprites_.end()) return it->second.get();
-  if (auto it = pictures_.find(id); it != pictures_.end()) return it->second.get();
   if (missing_.contains(id)) return Placeholder();
   const content::SpriteEntry* entry = catalog_.Sprite(id);
   SurfacePtr painted;
@@ -165,18 +165,32 @@ const TextImage& SpriteAtlas::Text(const std::string& text, int line_px, int ali
   return it->second.image;
 }
 
-bool SpriteAtlas::AddPicture(engine::Name key, const void* bytes, size_t size) {
-  SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1));
-  if (!decoded) {
-    engine::Log::Warning("atlas: picture \"" + key.str() + "\" is not an image I can read: " + IMG_GetError());
-    return false;
+SDL_Texture* SpriteAtlas::Picture(engine::Name key, const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
+  if (!bytes) return Sprite(key);
+  LoadedPicture& slot = pictures_[key];
+  if (slot.source == bytes) return slot.texture ? slot.texture.get() : Placeholder();
+  slot = {nullptr, bytes};
+  // The header is read and held to limits before the decoder sees a byte, and the decoder is
+  // told the kind, so it never guesses at an unknown format.
+  std::string why = engine::PictureProblem(*bytes);
+  SurfacePtr decoded;
+  if (why.empty()) {
+    const engine::PictureHeader header = engine::ReadPictureHeader(*bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    decoded.reset(IMG_LoadTyped_RW(rw, 1, header.kind == engine::PictureKind::kPng ? "PNG" : "JPG"));
+    if (!decoded) why = std::string("it does not decode: ") + IMG_GetError();
+    else if (static_cast<uint32_t>(decoded->w) != header.width || static_cast<uint32_t>(decoded->h) != header.height)
+      why = "it decodes to another size than its header says";
   }
-  SurfacePtr argb = ToArgb(decoded.get());
-  SDL_Texture* t = Upload(argb.get());
-  if (!t) return false;
-  pictures_[key].reset(t);
-  missing_.erase(key);
-  return true;
+  if (why.empty()) {
+    SurfacePtr argb = ToArgb(decoded.get());
+    slot.texture.reset(Upload(argb.get()));
+    if (slot.texture) return slot.texture.get();
+    why = "it could not be made a texture";
+  }
+  engine::Log::Once("atlas-picture:" + key.str(), engine::LogLevel::kWarning,
+                    "atlas: picture \"" + key.str() + "\" is broken (" + why + "); drawing a placeholder");
+  return Placeholder();
 }
 
 void SpriteAtlas::EndFrame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,8 +44,10 @@ class SpriteAtlas {
   SDL_Texture* Sparkle();                // a soft four-pointed star for particles
   // White text with lines about line_px tall; kept until it has gone unused for a few seconds.
   const TextImage& Text(const std::string& text, int line_px, int align);
-  // Decodes an image file (PNG, JPEG...) and shows it for `key` as a RawImage picture.
-  bool AddPicture(engine::Name key, const void* bytes, size_t size);
+  // A picture handed over at run time (PNG or JPEG bytes), decoded once per key and bytes after
+  // its header passes engine::PictureProblem; broken bytes draw the placeholder, logged once per
+  // key. Without bytes, the catalog sprite `key`.
+  SDL_Texture* Picture(engine::Name key, const std::shared_ptr<const std::vector<uint8_t>>& bytes);
   void EndFrame();                       // forgets texts nobody drew for a while
   size_t cached_sprites() const { return sprites_.size(); }
 
@@ -58,7 +61,11 @@ class SpriteAtlas {
   bool exact_ = false;  // a software renderer
   float texture_ppu_ = 0;
   std::unordered_map<engine::Name, TexturePtr> sprites_;
-  std::unordered_map<engine::Name, TexturePtr> pictures_;
+  struct LoadedPicture {
+    TexturePtr texture;                 // none when the bytes were broken
+    std::shared_ptr<const std::vector<uint8_t>> source;  // the bytes it came from, kept so no new bytes can share their address
+  };
+  std::unordered_map<engine::Name, LoadedPicture> pictures_;
   std::unordered_set<engine::Name> missing_;  // ids already reported, drawn as the placeholder
   TexturePtr placeholder_, white_, sparkle_;
   struct CachedText {

@@ -26,52 +26,7 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
 
 engine::DownloadResult Failed(std::string why) { return {false, std::move(why), {}, {}}; }
 
-uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + static_cast<size_t>(i)];
-  return v;
-}
-
-// A JPEG's size sits in its first start-of-frame segment.
-bool JpegSize(const std::vector<uint8_t>& b, uint32_t* w, uint32_t* h) {
-  size_t at = 2;
-  while (at + 9 < b.size()) {
-    if (b[at] != 0xFF) return false;
-    const uint8_t marker = b[at + 1];
-    const uint32_t length = BigEndian(b, at + 2, 2);
-    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame) {
-      *h = BigEndian(b, at + 5, 2);
-      *w = BigEndian(b, at + 7, 2);
-      return true;
-    }
-    if (length < 2) return false;
-    at += 2 + length;
-  }
-  return false;
-}
-
 }  // namespace
-
-std::string CheckPicture(const std::vector<uint8_t>& b, int max_side) {
-  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  uint32_t w = 0, h = 0;
-  if (b.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), b.begin()) && b[12] == 'I' && b[13] == 'H' &&
-      b[14] == 'D' && b[15] == 'R') {
-    w = BigEndian(b, 16, 4);
-    h = BigEndian(b, 20, 4);
-  } else if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-    if (!JpegSize(b, &w, &h)) return "a JPEG without a readable size";
-  } else {
-    return "not a PNG or JPEG picture";
-  }
-  if (w == 0 || h == 0) return "a picture of no size";
-  const auto side = static_cast<uint32_t>(max_side);
-  if (w > side || h > side)
-    return "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
-           std::to_string(max_side) + " a side";
-  return "";
-}
 
 engine::DownloadResult Fetch(const std::string& url, engine::DownloadKind kind, const DownloadLimits& limits) {
   if (!engine::Device::IsWebUrl(url)) return Failed("not an http or https address");
@@ -107,8 +62,9 @@ engine::DownloadResult Fetch(const std::string& url, engine::DownloadKind kind, 
     result.text = std::move(body_text);
     return result;
   }
+  // What the bytes are is checked by whoever decodes them (engine::PictureProblem), so that a
+  // broken picture can be shown as broken rather than lost like a failed connection.
   result.bytes.assign(body_text.begin(), body_text.end());
-  if (std::string why = CheckPicture(result.bytes, limits.max_picture_side); !why.empty()) return Failed(why);
   return result;
 }
 

@@ -1,7 +1,7 @@
 // Downloads from the web for the game (cross-promotion pictures and links), treated as
 // untrusted input: http and https only, redirects too; only 2xx answers count; a time limit;
-// a size cap for texts and for pictures; and a picture's width and height are read from its
-// header and checked before anything decodes it. Fetches run on one thread of their own;
+// a size cap for texts and for pictures (whose header the decoder checks, see
+// platform/engine/picture_check.h). Fetches run on one thread of their own;
 // their callbacks run on the main thread, from Poll.
 #pragma once
 
@@ -23,13 +23,10 @@ struct DownloadLimits {
   long timeout_ms = 10000;                      // the whole fetch, connection included
   size_t max_text_bytes = 64 * 1024;            // a link or a status text
   size_t max_picture_bytes = 4 * 1024 * 1024;   // a tile's picture
-  int max_picture_side = 2048;                  // pixels, width and height
 };
 
 // One fetch with every check, on the calling thread.
 engine::DownloadResult Fetch(const std::string& url, engine::DownloadKind kind, const DownloadLimits& limits);
-// "" when bytes start as a PNG or JPEG picture no wider or taller than max_side; else why not.
-std::string CheckPicture(const std::vector<uint8_t>& bytes, int max_side);
 
 class WebDownloader {
  public:

@@ -75,7 +75,7 @@ TEST_F(CrossPromotion, TheManagerFetchesEachEntryInTurnAndATileUsesWhatArrived) 
   EXPECT_THAT(Requests(), ElementsAre("download https://x.test/b.png", "download https://x.test/b.txt"));
   Frames(1);
   EXPECT_EQ(m._links[1].Link, "https://x.test/game");
-  EXPECT_FALSE(m._links[0].CpTexture.empty());
+  EXPECT_TRUE(m._links[0].CpTexture);
 
   engine::GameObject& tile = world.Create("Tile");
   tile.Add<engine::RawImage>();

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/engine/picture_check.h"
 #include "platform/web/web_download.h"
 
 namespace web {
@@ -148,8 +149,6 @@ TEST_F(Downloads, EveryBadAnswerFailsWithAReason) {
       {"/slow", false, "imeout"},
       {"/huge", false, "larger than 1024 bytes"},
       {"/truncated", false, ""},
-      {"/not-a-picture", true, "not a PNG or JPEG"},
-      {"/giant-picture", true, "100000 x 4"},
       {"/to-file", false, ""},
   };
   for (const auto& c : cases) {
@@ -168,16 +167,26 @@ TEST_F(Downloads, OnlyWebAddressesAreFetched) {
   }
 }
 
-TEST_F(Downloads, ThePictureCheckReadsSizesBeforeDecoding) {
+// A completed picture download arrives whatever it holds; the decoder's header check, run
+// before any decoding, is what refuses a non-picture or a giant.
+TEST_F(Downloads, APictureArrivesAsItCameAndItsHeaderIsCheckedBeforeDecoding) {
+  for (const auto& [path, why] : {std::pair{"/not-a-picture", "not a PNG or JPEG"}, {"/giant-picture", "100000 x 4"}}) {
+    const engine::DownloadResult r = Picture(path);
+    ASSERT_TRUE(r.ok) << path << ": " << r.error;
+    EXPECT_THAT(engine::PictureProblem(r.bytes), HasSubstr(why)) << path;
+  }
   auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
-  EXPECT_EQ(CheckPicture(bytes(Png(2048, 2048)), 2048), "");
-  EXPECT_THAT(CheckPicture(bytes(Png(2049, 10)), 2048), HasSubstr("more than 2048"));
-  EXPECT_THAT(CheckPicture(bytes(Png(0, 10)), 2048), HasSubstr("no size"));
+  const engine::PictureLimits limits{.max_bytes = 1024, .max_side = 2048};
+  EXPECT_EQ(engine::PictureProblem(bytes(Png(2048, 2048)), limits), "");
+  EXPECT_THAT(engine::PictureProblem(bytes(Png(2049, 10)), limits), HasSubstr("more than 2048"));
+  EXPECT_THAT(engine::PictureProblem(bytes(Png(0, 10)), limits), HasSubstr("no size"));
+  EXPECT_THAT(engine::PictureProblem(bytes(Png(10, 10) + std::string(2000, '\0')), limits), HasSubstr("more than 1024"));
+  EXPECT_THAT(engine::PictureProblem({}, limits), HasSubstr("empty"));
   const std::string jpeg = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) + std::string("\x01\x00\x02\x00", 4) +
                            std::string(20, '\0');  // 512 wide, 256 high
-  EXPECT_EQ(CheckPicture(bytes(jpeg), 2048), "");
-  EXPECT_THAT(CheckPicture(bytes(jpeg), 300), HasSubstr("512 x 256"));
-  EXPECT_THAT(CheckPicture(bytes("GIF89a"), 2048), HasSubstr("not a PNG"));
+  EXPECT_EQ(engine::PictureProblem(bytes(jpeg), limits), "");
+  EXPECT_THAT(engine::PictureProblem(bytes(jpeg), {.max_bytes = 1024, .max_side = 300}), HasSubstr("512 x 256"));
+  EXPECT_THAT(engine::PictureProblem(bytes("GIF89a"), limits), HasSubstr("not a PNG"));
 }
 
 TEST_F(Downloads, TheDownloaderAnswersOnTheMainThreadFromPoll) {
