@@ -3,10 +3,14 @@
 #include "app/drive_paths.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "frame/cue_names.h"
 #include "platform/ads/sim_config_json.h"
+#include "platform/content/asset_catalog.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/class_info.h"
@@ -82,6 +86,33 @@ engine::Arg ArgOf(const Json& v, engine::World& world) {
   throw DriveError("'arg' must be a number or a text");
 }
 
+// ---- Web downloads answered by the script (cross-promotion): {"answers": {url: answer}} where an
+// answer is {"text": ...}, {"asset": a file under the assets folder} or {"fail": why}. ----
+engine::DownloadResult DownloadAnswer(const std::string& url, const Json& a) {
+  if (!a.is_object()) throw DriveError("the answer for '" + url + "' is {\"text\"}, {\"asset\"} or {\"fail\"}");
+  if (a.contains("fail")) return {false, Text(a, "fail"), {}, {}};
+  if (a.contains("text")) return {true, {}, Text(a, "text"), {}};
+  const std::string name = Text(a, "asset");
+  const std::filesystem::path relative(name);
+  for (const auto& part : relative)
+    if (part == "..") throw DriveError("'asset' stays inside the assets folder: '" + name + "'");
+  if (relative.is_absolute()) throw DriveError("'asset' is a path inside the assets folder: '" + name + "'");
+  const std::filesystem::path file = std::filesystem::path(content::DefaultPaths().sprites).parent_path() / relative;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > 8u * 1024 * 1024) throw DriveError("cannot read the asset '" + file.string() + "' (missing or over 8 MB)");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return {true, {}, {}, std::move(bytes)};
+}
+
+Json SetDownloadAnswers(GameRuntime& runtime, const Json& c) {
+  const Json& answers = Field(c, "answers");
+  if (!answers.is_object()) throw DriveError("'answers' maps addresses to answers");
+  for (const auto& [url, a] : answers.items()) runtime.device().SetAnswer(url, DownloadAnswer(url, a));
+  return Json::object();
+}
+
 std::optional<engine::Rect> BoundsOf(const engine::GameObject& o) {
   if (auto* s = o.sprite()) return s->WorldBounds();
   if (auto* i = o.Get<engine::ScreenImage>()) return i->WorldBounds();
@@ -124,6 +155,8 @@ DriveSession::DriveSession(GameRuntime& runtime, Screenshotter screenshot)
       {"ads_config", bind(&DriveSession::AdsConfig)},
       {"screenshot", bind(&DriveSession::Screenshot)},
       {"quit", [this](const Json&) { quit_ = true; return Json::object(); }},
+      // Cross-promotion: what the web answers, per address; nothing else reaches the network.
+      {"downloads", [this](const Json& c) { return SetDownloadAnswers(runtime_, c); }},
       // Supermarket additions: a script that checks drawn values restarts the random source.
       {"seed", [this](const Json& c) {
          const double n = Number(c, "value", 0);
@@ -276,6 +309,10 @@ Json DriveSession::Query(const Json& c) {
   q["touch_blocked"] = o->touch_blocked();
   if (auto* t = o->Get<engine::Text>()) q["text"] = t->text;
   if (auto* i = o->Get<engine::ScreenImage>()) q["fill"] = i->fill();
+  // A raw image (a cross-promotion tile): what it shows and whether that is a handed-over picture.
+  if (auto* r = o->Get<engine::RawImage>())
+    q["raw_image"] = {{"enabled", r->enabled}, {"picture", r->picture.str()}, {"bytes", r->texture ? r->texture->size() : 0}};
+  if (auto* b = o->Get<engine::ScreenButton>()) q["interactable"] = b->interactable;
   if (auto* a = o->animator()) q["animator"] = {{"enabled", a->enabled()}, {"state", a->state().str()}};
   Json behaviours = Json::array();
   for (const auto& b : o->behaviours())

@@ -46,8 +46,8 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   if (setup.sound && !setup.mute) audio_ = std::make_unique<sdl::MixerAudio>(*catalog_);
   else audio_ = std::make_unique<engine::SilentAudio>(*catalog_);
   // Requests are recorded either way, for scripted play to read back.
-  if (setup.window) device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<sdl::SdlDevice>());
-  else device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<engine::HeadlessDevice>());
+  if (setup.window) device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<sdl::SdlDevice>(), setup.scripted);
+  else device_ = std::make_unique<engine::RecordingDevice>(std::make_unique<engine::HeadlessDevice>(), setup.scripted);
   // A game that cannot run leaves the data folder alone (and says nothing before its one line).
   if (setup.in_memory || !missing_folder_.empty()) {
     prefs_ = std::make_unique<engine::PrefsStore>(engine::PrefsStore::InMemory());

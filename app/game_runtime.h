@@ -29,6 +29,7 @@ struct RuntimeSetup {
   uint32_t seed = 0;
   bool sound = false;    // play through the sound device; otherwise silent, timed by the catalog
   bool window = false;   // a real device (rumble, links); otherwise a recording headless one
+  bool scripted = false;  // scripted play: links are recorded only, downloads never reach the network
   bool mute = false;
   // Full-screen ads stay up until the player closes them; scripted play turns it on by command.
   bool hold_ads = false;

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   setup.data_dir = options.data_dir;
   setup.seed = options.seed ? *options.seed : std::random_device{}();
   setup.window = windowed;
+  setup.scripted = scripted;
   setup.sound = windowed;
   setup.mute = options.mute;
   setup.hold_ads = windowed;  // in the window a full-screen ad waits for the child to close it
