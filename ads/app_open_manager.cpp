@@ -38,6 +38,8 @@ void appOpenManager::LoadAd() {
   engine::Log::Info("load");
   ads::AdsSdk* sdk = world().ads_sdk();
   if (!sdk) return;
+  // This manager may start before the ad manager has marked the requests: mark them here too.
+  sdk->SetRequestConfiguration(ChildSafeRequests());
   // The answer comes on the network's thread; it is applied on the main thread.
   sdk->LoadFullScreenAd(ads::Placement::kAppOpen, Admob_App_Open,
                         [main = main_](std::shared_ptr<ads::FullScreenAd> loaded, std::optional<ads::AdError> error) {
