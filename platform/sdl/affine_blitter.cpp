@@ -5,57 +5,86 @@
 #include <cstdint>
 
 #include "platform/sdl/pixels.h"
-#include "platform/sdl/wide_pixel.h"
+#include "platform/sdl/premultiplied.h"
 
 namespace sdl {
 namespace {
 
-// The premultiplied colour s laid over d. Dividing by 256 instead of 255 is out by at most
-// one step and never overflows, as no premultiplied channel exceeds its alpha.
-inline uint32_t Over(uint64_t s, uint32_t d) {
-  const uint64_t keep = 256 - (s >> 48);
-  return Narrow(s + (((Widen(d) * keep) >> 8) & kWideChannels));
+#if defined(__SSE2__)
+// Two texels filtered at once: the 2 x 2 blocks whose top-left corners are a and b, with
+// weights across and down in 16-bit lanes (a's four, then b's four). Lanes of the result: a's
+// channels, then b's, each 0..255, rounded exactly as Lerp rounds.
+inline __m128i FilterPair(const uint32_t* a, const uint32_t* b, int pitch, __m128i across, __m128i down) {
+  const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+  auto lerp = [&](__m128i p, __m128i q, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(k256, w)), _mm_mullo_epi16(q, w)), 8);
+  };
+  auto row = [&](const uint32_t* pa, const uint32_t* pb) {  // [a left, b left, a right, b right]
+    const __m128i both = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pa)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pb)));
+    return lerp(_mm_unpacklo_epi8(both, zero), _mm_unpackhi_epi8(both, zero), across);
+  };
+  return lerp(row(a, b), row(a + pitch, b + pitch), down);
 }
+#endif
 
-// Tinted by the premultiplied factors k (alpha, red, green, blue); colour kept within alpha.
-inline uint64_t Tint(uint64_t s, const uint32_t k[4]) {
-  const uint64_t a = Mul255(static_cast<uint32_t>(s >> 48), k[0]);
-  uint64_t out = a << 48;
-  for (int i = 0; i < 3; ++i)
-    out |= static_cast<uint64_t>(std::min<uint32_t>(static_cast<uint32_t>(a), Mul255((s >> (16 * (2 - i) )) & 0xFF, k[i + 1])))
-           << (16 * (2 - i));
-  return out;
+// Texel coordinates are kept within these (16.16, rimmed picture) for sharp edges.
+struct TexelBounds {
+  int32_t u_lo, u_hi, v_lo, v_hi;
+};
+
+// n texels filtered along a row of the view, from texel coordinates (u, v) in steps of (du, dv),
+// all 16.16 fixed point in the rimmed picture, into out (room for n rounded up to four).
+template <bool kSharp>
+void SampleRow(const BlitSource& source, int32_t u, int32_t v, int32_t du, int32_t dv, const TexelBounds& bounds, int n,
+               uint32_t* out) {
+  const uint32_t* texels = source.texels.data();
+  const int pitch = source.pitch();
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xFF);
+  const __m128i limit = _mm_setr_epi16(static_cast<short>(source.w), static_cast<short>(source.w), static_cast<short>(source.w),
+                                       static_cast<short>(source.w), static_cast<short>(source.h), static_cast<short>(source.h),
+                                       static_cast<short>(source.h), static_cast<short>(source.h));
+  const __m128i to_offset = _mm_set1_epi32(pitch << 16 | 1);  // column + row * pitch, by one multiply-add
+  const __m128i step_u = _mm_set1_epi32(4 * du), step_v = _mm_set1_epi32(4 * dv);
+  __m128i uu = _mm_setr_epi32(u, u + du, u + 2 * du, u + 3 * du), vv = _mm_setr_epi32(v, v + dv, v + 2 * dv, v + 3 * dv);
+  auto clamp = [](__m128i x, int32_t lo, int32_t hi) {
+    const __m128i l = _mm_set1_epi32(lo), h = _mm_set1_epi32(hi);
+    __m128i m = _mm_cmplt_epi32(x, l);
+    x = _mm_or_si128(_mm_and_si128(m, l), _mm_andnot_si128(m, x));
+    m = _mm_cmpgt_epi32(x, h);
+    return _mm_or_si128(_mm_and_si128(m, h), _mm_andnot_si128(m, x));
+  };
+  for (int i = 0; i < n; i += 4, uu = _mm_add_epi32(uu, step_u), vv = _mm_add_epi32(vv, step_v)) {
+    __m128i cu = uu, cv = vv;
+    if constexpr (kSharp) cu = clamp(uu, bounds.u_lo, bounds.u_hi), cv = clamp(vv, bounds.v_lo, bounds.v_hi);
+    __m128i whole = _mm_packs_epi32(_mm_srai_epi32(cu, 16), _mm_srai_epi32(cv, 16));  // 4 columns, 4 rows
+    whole = _mm_min_epi16(_mm_max_epi16(whole, zero), limit);
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_madd_epi16(_mm_unpacklo_epi16(whole, _mm_srli_si128(whole, 8)), to_offset));
+    const __m128i weights = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(cu, 8), byte), _mm_and_si128(_mm_srli_epi32(cv, 8), byte));
+    const __m128i across = _mm_unpacklo_epi16(weights, weights), down = _mm_unpackhi_epi16(weights, weights);
+    const __m128i p01 = FilterPair(texels + at[0], texels + at[1], pitch, _mm_unpacklo_epi32(across, across),
+                                   _mm_unpacklo_epi32(down, down));
+    const __m128i p23 = FilterPair(texels + at[2], texels + at[3], pitch, _mm_unpackhi_epi32(across, across),
+                                   _mm_unpackhi_epi32(down, down));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p01, p23));
+  }
+#else
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
+    const int32_t cu = kSharp ? std::clamp(u, bounds.u_lo, std::max(bounds.u_lo, bounds.u_hi)) : u;
+    const int32_t cv = kSharp ? std::clamp(v, bounds.v_lo, std::max(bounds.v_lo, bounds.v_hi)) : v;
+    const int32_t iu = std::clamp(cu >> 16, 0, source.w), iv = std::clamp(cv >> 16, 0, source.h);
+    const uint32_t wu = (static_cast<uint32_t>(cu) >> 8) & 0xFF, wv = (static_cast<uint32_t>(cv) >> 8) & 0xFF;
+    out[i] = Bilinear(texels + iv * pitch + iu, pitch, wu, wv);
+  }
+#endif
 }
 
 }  // namespace
 
-std::unique_ptr<BlitSource> MakeBlitSource(SDL_Surface* picture) {
-  if (!picture) return nullptr;
-  SurfacePtr argb = ToArgb(picture);
-  if (!argb) return nullptr;
-  auto out = std::make_unique<BlitSource>();
-  out->w = argb->w;
-  out->h = argb->h;
-  const int pitch = argb->w + 2;
-  out->texels.assign(static_cast<size_t>(pitch) * (argb->h + 2), 0);  // starts clear
-  for (int y = 0; y < argb->h; ++y) {
-    const uint32_t* from = Row(argb.get(), y);
-    uint64_t* to = out->texels.data() + static_cast<size_t>(y + 1) * pitch + 1;
-    for (int x = 0; x < argb->w; ++x) {
-      to[x] = WidePremultiplied(from[x]);
-    }
-  }
-  return out;
-}
-
-void FreeTexturePixels(void* pixels) { delete static_cast<BlitSource*>(pixels); }
-
-bool CanBlitInto(const SDL_Surface* target) {
-  return target && (target->format->format == SDL_PIXELFORMAT_ARGB8888 || target->format->format == SDL_PIXELFORMAT_RGB888);
-}
-
 void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color color, SDL_Surface* target,
-                SDL_Rect view) {
+                SDL_Rect view, Edges edges) {
   if (!CanBlitInto(target) || source.w < 1 || source.h < 1 || color.a == 0) return;
   const int tw = source.w, th = source.h;
   const SDL_FPoint c0 = quad.corner[0];
@@ -81,11 +110,18 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
   const int y_end = std::min(vy1, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
   const float x_lo = std::floor(*std::min_element(xs, xs + 4)), x_hi = std::ceil(*std::max_element(xs, xs + 4));
 
+  // Sharp: the outermost texels of the uv part are held out to its edge, as a copy would show them.
+  auto fixed = [](float texel) { return static_cast<int32_t>(std::lround(texel * 65536.0f)); };
+  const float u_min = std::min(uv.u0, uv.u1) * static_cast<float>(tw), u_max = std::max(uv.u0, uv.u1) * static_cast<float>(tw);
+  const float v_min = std::min(uv.v0, uv.v1) * static_cast<float>(th), v_max = std::max(uv.v0, uv.v1) * static_cast<float>(th);
+  const TexelBounds bounds{fixed(u_min + 1), std::max(fixed(u_min + 1), fixed(u_max)), fixed(v_min + 1),
+                           std::max(fixed(v_min + 1), fixed(v_max))};
+
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
   const uint32_t k[4] = {color.a, Mul255(color.r, color.a), Mul255(color.g, color.a), Mul255(color.b, color.a)};
-  const int pitch = tw + 2;
-  const uint64_t* texels = source.texels.data();
-  const bool opaque_target = target->format->format == SDL_PIXELFORMAT_RGB888;
+  constexpr int kPiece = 128;
+  alignas(16) uint32_t ready[kPiece + 4];
+  const uint32_t set_alpha = target->format->format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000u : 0;
 
   for (int y = y_begin; y < y_end; ++y) {
     const float s_row = s00 + static_cast<float>(y) * dsdy, t_row = t00 + static_cast<float>(y) * dtdy;
@@ -109,21 +145,22 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
     uint32_t* out = Row(target, y + view.y) + view.x;
     // Texel coordinates in 16.16 fixed point: whole steps along the row, no float per pixel.
     const float s = s_row + static_cast<float>(x_begin) * dsdx, t = t_row + static_cast<float>(x_begin) * dtdx;
-    int32_t u = static_cast<int32_t>(std::lround((ou + s * su) * 65536.0f));
-    int32_t v = static_cast<int32_t>(std::lround((ov + t * sv) * 65536.0f));
+    const int32_t u = static_cast<int32_t>(std::lround((ou + s * su) * 65536.0f));
+    const int32_t v = static_cast<int32_t>(std::lround((ov + t * sv) * 65536.0f));
     const int32_t du = static_cast<int32_t>(std::lround(dsdx * su * 65536.0f));
     const int32_t dv = static_cast<int32_t>(std::lround(dtdx * sv * 65536.0f));
-    for (int x = x_begin; x < x_end; ++x, u += du, v += dv) {
-      const int32_t iu = std::clamp(u >> 16, 0, tw), iv = std::clamp(v >> 16, 0, th);
-      const uint32_t wu = (static_cast<uint32_t>(u) >> 8) & 0xFF, wv = (static_cast<uint32_t>(v) >> 8) & 0xFF;
-      const uint64_t* row = texels + iv * pitch + iu;
-      const uint64_t a = row[0], b = row[1], c = row[pitch], e = row[pitch + 1];
-      if ((a | b | c | e) == 0) continue;  // clear around the picture's shape: most misses
-      uint64_t p = Lerp(Lerp(a, b, wu), Lerp(c, e, wu), wv);
-      if (tinted) p = Tint(p, k);
-      uint32_t& d = out[x];
-      d = (p >> 48) == 255 ? Narrow(p) : Over(p, d);
-      if (opaque_target) d |= 0xFF000000u;
+    // In pieces small enough to stay in the first cache: filtered, tinted, then laid.
+    for (int x = x_begin; x < x_end; x += kPiece) {
+      const int n = std::min(kPiece, x_end - x);
+      const int32_t skip = x - x_begin;
+      if (edges == Edges::kSharp) {
+        SampleRow<true>(source, u + skip * du, v + skip * dv, du, dv, bounds, n, ready);
+      } else {
+        SampleRow<false>(source, u + skip * du, v + skip * dv, du, dv, bounds, n, ready);
+      }
+      if (tinted)
+        for (int i = 0; i < n; ++i) ready[i] = Tint(ready[i], k);
+      OverSpan(out + x, ready, n, set_alpha);
     }
   }
 }

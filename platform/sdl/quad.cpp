@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/affine_blitter.h"
+#include "platform/sdl/upright_blitter.h"
 
 namespace sdl {
 namespace {
@@ -35,8 +36,11 @@ void QuadDrawer::Draw(SDL_Texture* texture, const Quad& q, SDL_Color color, UvRe
   const SDL_FPoint e1{c[1].x - c[0].x, c[1].y - c[0].y}, e3{c[3].x - c[0].x, c[3].y - c[0].y};
   const float w = std::hypot(e1.x, e1.y), h = std::hypot(e3.x, e3.y);
   if (w < 0.01f || h < 0.01f) return;
+  // In software, pictures that carry their pixels are drawn by our own blitters.
+  const auto* pixels = target_ ? static_cast<const BlitSource*>(SDL_GetTextureUserData(texture)) : nullptr;
+  if (pixels) SDL_RenderFlush(renderer_);  // what SDL queued lands first, underneath
   // Upright, however scaled, flipped or half-turned, it is a plain copy; at any other angle,
-  // triangles (SDL's software rotation costs more than its triangles do).
+  // our filtered blit, or else triangles (SDL's software rotation costs more than its triangles).
   if (std::abs(e1.y) < 0.01f && std::abs(e3.x) < 0.01f) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -49,20 +53,27 @@ void QuadDrawer::Draw(SDL_Texture* texture, const Quad& q, SDL_Color color, UvRe
     // Upright and within a pixel of the picture's own size: drawn at that size on whole
     // pixels, which stays sharp and is far cheaper than a scale in software.
     const float want_w = (u1 - u0) * static_cast<float>(tw), want_h = (v1 - v0) * static_cast<float>(th);
-    if (std::abs(w - want_w) < 1.0f && std::abs(h - want_h) < 1.0f)
-      dst = {std::round(mid.x - want_w * 0.5f), std::round(mid.y - want_h * 0.5f), want_w, want_h};
+    const bool own_size = std::abs(w - want_w) < 1.0f && std::abs(h - want_h) < 1.0f;
+    if (own_size) dst = {std::round(mid.x - want_w * 0.5f), std::round(mid.y - want_h * 0.5f), want_w, want_h};
     const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
                        static_cast<int>(std::lround(v0 * static_cast<float>(th))),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
+    if (pixels && own_size) {
+      BlitUpright(*pixels, src, static_cast<int>(dst.x), static_cast<int>(dst.y), flip_x, flip_y, color, target_, view_);
+      return;
+    }
+    if (pixels) {  // scaled: filtered, its border as sharp as a copy's
+      BlitAffine(*pixels, q, uv, color, target_, view_, Edges::kSharp);
+      return;
+    }
     const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
-  if (const auto* pixels = static_cast<const BlitSource*>(SDL_GetTextureUserData(texture)); pixels && target_) {
-    SDL_RenderFlush(renderer_);  // what SDL queued lands first, underneath
+  if (pixels) {  // turned or squashed: filtered, its border soft
     BlitAffine(*pixels, q, uv, color, target_, view_);
     return;
   }

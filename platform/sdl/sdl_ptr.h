@@ -9,7 +9,7 @@
 
 namespace sdl {
 
-void FreeTexturePixels(void* pixels);  // what a texture carries for software drawing (affine_blitter.cpp)
+void FreeTexturePixels(void* pixels);  // what a texture carries for software drawing (blit_source.cpp)
 
 struct SdlDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
