@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "frame/game_manager.h"
 #include "frame/game_manager_f_live.h"
 #include "platform/engine/shared_values.h"

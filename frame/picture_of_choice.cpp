@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/sprite_swap.h"
 #include "platform/engine/log.h"
 #include "platform/engine/shared_values.h"

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/behaviour.h"
 
 namespace engine {

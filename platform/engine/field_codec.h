@@ -2,7 +2,7 @@
 // Scene data values are JSON; object references are paths from the scene root.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,7 @@
 #include "platform/engine/shared_values.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 SharedValues& SharedValues::Get() {

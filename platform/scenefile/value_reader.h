@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/field_codec.h"
 #include "platform/engine/math.h"
 #include "platform/scenefile/scene_context.h"

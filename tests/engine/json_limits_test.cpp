@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/field_codec.h"
 #include "platform/engine/json_depth.h"
 

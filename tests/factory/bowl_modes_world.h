@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/show_ad.h"
 #include "factory/ice_cream_making_f_live.h"
 #include "platform/engine/animation.h"

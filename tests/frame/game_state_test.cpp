@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/game_manager.h"
 #include "frame/game_manager_f_live.h"
 #include "platform/engine/shared_values.h"

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/loading_bar.h"
 #include "platform/engine/animation.h"
 #include "platform/engine/class_info.h"
