@@ -1,5 +1,7 @@
 #include "platform/ads/ad_record.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ads {
 
 nlohmann::json ToJson(const AdRecord& record) {

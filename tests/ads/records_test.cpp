@@ -1,4 +1,6 @@
 // The network's diary: every request and every callback, in the order they happened, read once.
+#include <nlohmann/json.hpp>
+
 #include "tests/ads/sim_fixture.h"
 
 namespace ads {
