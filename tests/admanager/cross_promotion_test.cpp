@@ -1,5 +1,7 @@
 // Cross-promotion: downloads one entry at a time, tiles that show what arrived, and links that
 // open only as web addresses and only past the parental gate.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,46 @@ TEST_F(CrossPromotion, ALinkOpensTrimmedAndOnlyAfterAGrownUpHoldsTheGate) {
   }
   Hold(3.1f);
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(CrossPromotion, ATilesPictureReachesItsImageOnlyWhenItsHeaderPassesElseThePlaceholderWithOneLine) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40", 16);  // 64 x 64
+  png += std::string(20, '\0');
+  const std::string giant = std::string(png).replace(16, 4, std::string("\0\x01\0\0", 4));  // 65536 wide
+  const struct {
+    std::string bytes;
+    const char* picture;
+    bool handed_over;
+  } cases[] = {{png, "cross_promotion/0", true}, {giant, "gift", false}, {"<html>oops</html>", "gift", false}};
+  auto& m = world.Create("CrossPromotion").AddBehaviour<cpManager>();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string n = std::to_string(i);
+    m._links.push_back({"game " + n, "https://x.test/" + n + ".txt", "https://x.test/" + n + ".png", "", {}});
+    m._links.back().CpTexture = std::make_shared<const std::vector<uint8_t>>(cases[i].bytes.begin(), cases[i].bytes.end());
+    for (int t = 0; t < 2; ++t) {  // two tiles of one entry: still one line for it
+      engine::GameObject& tile = world.Create("Tile" + n);
+      tile.Add<engine::RawImage>();
+      auto& cp = tile.AddBehaviour<LoadCp>();
+      cp.CpID = static_cast<int>(i);
+      cp.YourRawImage = &tile;
+    }
+  }
+  Frames(1);
+  const std::vector<std::string> lines = engine::Log::Drain();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string n = std::to_string(i);
+    for (engine::GameObject* tile : world.FindAllNamed("Tile" + n)) {
+      const auto* image = tile->Get<engine::RawImage>();
+      EXPECT_TRUE(image->enabled) << n;
+      EXPECT_EQ(image->picture.str(), cases[i].picture);
+      EXPECT_EQ(image->texture == m._links[i].CpTexture, cases[i].handed_over) << n;
+    }
+    const std::string names = "entry " + n + " ('game " + n + "', https://x.test/" + n + ".png)";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(names) != l.npos; }),
+              cases[i].handed_over ? 0 : 1)
+        << n;
+  }
 }
 
 TEST(CrossPromotionText, NumbersAreReadOnlyWhenTheWholeTextIsOne) {

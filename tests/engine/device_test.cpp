@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/engine/recording_device.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,49 @@ TEST_F(DeviceTest, DownloadStartedFromACallbackWaitsForTheFollowingPoll) {
   EXPECT_EQ(finished, 1);
   device_.Poll();
   EXPECT_EQ(finished, 2);
+}
+
+// A device that counts what reaches it, standing for the real one behind the recorder.
+class CountingDevice final : public Device {
+ public:
+  void Vibrate() override {}
+  void SetScreenSleep(bool) override {}
+  std::string AppVersion() const override { return "1"; }
+  void Download(std::string url, DownloadKind, std::function<void(DownloadResult)>) override { fetched.push_back(url); }
+  void Poll() override {}
+  std::vector<std::string> fetched, opened;
+
+ protected:
+  void OpenWebUrl(std::string_view url) override { opened.emplace_back(url); }
+};
+
+TEST(RecordingDeviceTest, ScriptedPlayAnswersDownloadsItselfAndOpensNoBrowser) {
+  for (const bool scripted : {true, false}) {
+    auto inner = std::make_unique<CountingDevice>();
+    CountingDevice* real = inner.get();
+    RecordingDevice device(std::move(inner), scripted);
+    device.SetAnswer("https://x.test/link.txt", {true, "", "https://x.test/game", {}});
+    std::vector<std::string> got;
+    auto note = [&](DownloadResult r) { got.push_back(r.ok ? r.text : "failed: " + r.error); };
+    device.Download("https://x.test/link.txt", DownloadKind::kText, note);
+    device.Download("https://x.test/other.txt", DownloadKind::kText, note);
+    EXPECT_TRUE(got.empty()) << "answers wait for the next poll";
+    device.Poll();
+    device.OpenUrl("https://x.test/game");
+    const std::vector<DeviceRequest> recorded = {{"download", "https://x.test/link.txt"},
+                                                 {"download", "https://x.test/other.txt"},
+                                                 {"open_url", "https://x.test/game"}};
+    EXPECT_EQ(device.Drain(), recorded);
+    if (scripted) {
+      EXPECT_EQ(got, (std::vector<std::string>{"https://x.test/game", "failed: offline (scripted play)"}));
+      EXPECT_TRUE(real->fetched.empty());
+      EXPECT_TRUE(real->opened.empty());
+    } else {
+      EXPECT_EQ(got, (std::vector<std::string>{"https://x.test/game"}));
+      EXPECT_EQ(real->fetched, (std::vector<std::string>{"https://x.test/other.txt"}));
+      EXPECT_EQ(real->opened, (std::vector<std::string>{"https://x.test/game"}));
+    }
+  }
 }
 
 }  // namespace

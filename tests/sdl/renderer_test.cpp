@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
 #include "platform/engine/log.h"
 #include "tests/sdl/render_fixture.h"
 
@@ -280,6 +282,52 @@ TEST_F(RenderTest, AMissingSpriteDrawsAPlaceholderAndIsReportedOnce) {
   int reports = 0;
   for (const std::string& line : engine::Log::Drain()) reports += line.find("no_such_sprite") != std::string::npos;
   EXPECT_EQ(reports, 1);
+  engine::Log::Reset();
+}
+
+// PNG bytes of a picture in one colour, as a download would bring them.
+std::shared_ptr<const std::vector<uint8_t>> PngOf(engine::Color c, int w = 8, int h = 8) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                                       static_cast<Uint8>(c.b * 255), 255));
+  std::vector<uint8_t> buffer(64 * 1024);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  IMG_SavePNG_RW(s, rw, 0);
+  buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return std::make_shared<const std::vector<uint8_t>>(std::move(buffer));
+}
+
+TEST_F(RenderTest, AHandedOverPictureIsDrawnAndBrokenOnesDrawThePlaceholderReportedOnce) {
+  engine::Log::Reset();
+  engine::Log::SetEcho(false);
+  engine::GameObject& tile = world.Create("tile");
+  auto& image = tile.Add<engine::RawImage>();
+  image.picture = engine::Name("download/tile");
+  image.texture = PngOf(kBlue);
+  EXPECT_TRUE(ColorNear(At({0, 0}), kBlue));
+  image.texture = PngOf(kRed);  // new bytes under the same key replace the picture
+  EXPECT_TRUE(ColorNear(At({0, 0}), kRed));
+
+  std::vector<uint8_t> cut(*PngOf(kRed));
+  cut.resize(cut.size() - 30);  // a header that promises what the body does not hold
+  std::vector<uint8_t> giant(*PngOf(kRed));
+  giant[16] = 0x7F;  // a header of more than two billion pixels a side: refused before decoding
+  const std::vector<uint8_t> page = {'<', 'h', 't', 'm', 'l', '>'};
+  int n = 0;
+  for (const std::vector<uint8_t>& bytes : {cut, giant, page}) {
+    const std::string key = "download/broken" + std::to_string(n++);
+    image.picture = engine::Name(key);
+    image.texture = std::make_shared<const std::vector<uint8_t>>(bytes);
+    const SDL_Color drawn = At({0, 0});
+    EXPECT_FALSE(ColorNear(drawn, kBackground, 30)) << key;
+    EXPECT_FALSE(ColorNear(drawn, kRed, 30)) << key;
+    Draw();
+    int reports = 0;
+    for (const std::string& line : engine::Log::Drain()) reports += line.find(key) != std::string::npos;
+    EXPECT_EQ(reports, 1) << key;
+  }
   engine::Log::Reset();
 }
 
