@@ -29,7 +29,10 @@ void MixingMode_F_Live::FruitBowl_ButtonClicked() {
 void MixingMode_F_Live::CurrentFruitSelected(int index) {
   const engine::SpriteRef* picture = ListAt(*this, FruitItems_Sprites, index);
   if (!picture) return;
-  SetSprite(ChildOf(DragItem(kFruitBowl), 0), *picture);
+  // The little bowl waits empty until a fruit is picked, so it never shows one not chosen yet.
+  engine::GameObject* fruit_in_bowl = ChildOf(DragItem(kFruitBowl), 0);
+  SetSprite(fruit_in_bowl, *picture);
+  SetShown(fruit_in_bowl, true);
   SetSprite(Ingredient(4), *picture);
 }
 
