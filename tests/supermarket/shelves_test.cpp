@@ -1,6 +1,7 @@
 // The shelves: the intro to the trolley picker, the trolley's dressing, items taken and refused,
 // panels completing in turn, and one held item at a time.
 #include "frame/drag.h"
+#include "platform/engine/audio_source.h"
 #include "platform/engine/world.h"
 #include "supermarket/shelf_drags.h"
 #include "tests/supermarket/shop_scene.h"
@@ -94,6 +95,23 @@ TEST_F(ShopScene, PanelsOpenOneAfterAnother) {
   EXPECT_TRUE(Live(std::string(kShelves) + "/Captions/Fruit"));
   Drag(Shelf("Strawberry"), TrolleyAt(), false);
   EXPECT_TRUE(Live(kTrolley + "/Copy_Strawberry"));
+}
+
+// A quick child finishes the first list while its caption still speaks: the fruit caption takes
+// its place and its voice, and goes itself once the fruit are in, before the sweets.
+TEST_F(ShopScene, CaptionsTakeTurnsAndTheFruitCaptionGoesWithTheFruit) {
+  ReachShelves();
+  const std::string start = std::string(kShelves) + "/Captions/Start";
+  const std::string fruit = std::string(kShelves) + "/Captions/Fruit";
+  ASSERT_TRUE(Live(start));
+  ASSERT_TRUE(Object(start).audio()->IsPlaying());
+  for (const char* p : {"Milk", "Cream", "Eggs", "Butter"}) Drag(Shelf(p), TrolleyAt(), false);
+  Wait(1.1);
+  EXPECT_TRUE(Live(fruit));
+  EXPECT_FALSE(Live(start));
+  EXPECT_FALSE(Object(start).audio()->IsPlaying());
+  for (const char* p : {"Strawberry", "Banana", "Cherry", "Mango"}) Drag(Shelf(p), TrolleyAt(), false);
+  EXPECT_FALSE(Live(fruit));
 }
 
 TEST_F(ShopScene, ASecondFingerCannotTakeOverTheHeldItem) {
