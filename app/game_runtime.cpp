@@ -60,6 +60,8 @@ GameRuntime::GameRuntime(RuntimeSetup setup)
   scenes_ = std::make_unique<scenefile::SceneLibrary>(scenes_dir_, *catalog_);
   ads::SimulatedNetworkOptions network;
   network.hold_full_screen = setup.hold_ads;
+  // The consent answer stays on the device, beside the saved choices.
+  if (!setup.in_memory && missing_folder_.empty()) network.consent_file = data_dir_ / "ads_consent.txt";
   ads_ = std::make_unique<ads::SimulatedNetwork>(std::move(network));
 
   engine::Services services;

@@ -49,11 +49,15 @@ std::string ApplyJsonConfig(SimulatedNetwork& network, const Json& config) {
   std::vector<std::pair<Placement, OutcomePatch>> placements;
   std::vector<std::pair<std::string, OutcomePatch>> units;
   std::optional<bool> online, hold;
+  bool forget_consent = false;
   try {
     if (!config.is_object()) throw ConfigError{"the ads config must be an object"};
     for (const auto& [key, value] : config.items()) {
       if (key == "screen") {
         hold = Choice(value, key, "hold", true, "auto_close", false);
+      } else if (key == "consent") {
+        if (value != "forget") throw ConfigError{"'consent' must be \"forget\", not " + value.dump()};
+        forget_consent = true;
       } else if (key == "network") {
         online = Choice(value, key, "online", true, "offline", false);
       } else if (key == "units") {
@@ -64,7 +68,7 @@ std::string ApplyJsonConfig(SimulatedNetwork& network, const Json& config) {
         placements.emplace_back(*placement, ReadPatch(value, key, placement));
       } else {
         throw ConfigError{"unknown ad placement '" + key +
-                          "' (banner, interstitial, rewarded, rewarded_interstitial, app_open, units, network, screen)"};
+                          "' (banner, interstitial, rewarded, rewarded_interstitial, app_open, units, network, screen, consent)"};
       }
     }
   } catch (const ConfigError& e) {
@@ -74,6 +78,7 @@ std::string ApplyJsonConfig(SimulatedNetwork& network, const Json& config) {
   for (const auto& [unit, patch] : units) network.ConfigureUnit(unit, patch);
   if (online) network.SetNetworkRoute(*online);
   if (hold) network.SetHoldFullScreen(*hold);
+  if (forget_consent) network.ForgetConsent();
   return "";
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@
 namespace ads {
 
 struct SimCore {
-  SimCore(double delay_seconds, bool consent_region, bool hold)
-      : hold_full_screen(hold), consent(consent_region), worker(delay_seconds) {}
+  SimCore(double delay_seconds, bool consent_region, std::filesystem::path consent_file, bool hold)
+      : hold_full_screen(hold), consent(consent_region, std::move(consent_file)), worker(delay_seconds) {}
   ~SimCore() { worker.Shutdown(); }  // before the parts its jobs use go
 
   // Records one request or callback; nothing once the network has shut down.

@@ -16,7 +16,8 @@ AdapterStatusMap SimulatedNetworkOptions::DefaultAdapters() {
 
 SimulatedNetwork::SimulatedNetwork(SimulatedNetworkOptions options)
     : adapters_(std::move(options.adapters)),
-      core_(std::make_shared<SimCore>(options.delay_seconds, options.consent_region, options.hold_full_screen)),
+      core_(std::make_shared<SimCore>(options.delay_seconds, options.consent_region, std::move(options.consent_file),
+                                     options.hold_full_screen)),
       consent_(std::make_unique<SimConsent>(core_)) {}
 
 SimulatedNetwork::~SimulatedNetwork() { Shutdown(); }
@@ -66,6 +67,8 @@ void SimulatedNetwork::SetRequestConfiguration(const RequestConfiguration& confi
 bool SimulatedNetwork::HasNetworkRoute() const { return core_->online.load(); }
 
 void SimulatedNetwork::SetNetworkRoute(bool online) { core_->online = online; }
+
+void SimulatedNetwork::ForgetConsent() { core_->consent.Forget(); }
 
 void SimulatedNetwork::SetHoldFullScreen(bool hold) { core_->hold_full_screen = hold; }
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct SimulatedNetworkOptions {
   // A shown full-screen ad stays on the screen until its close button is pressed (the game's
   // window and scripted play); otherwise it closes by itself straight after opening.
   bool hold_full_screen = false;
+  // Where the user's consent answer is kept between runs; empty keeps it for this run only.
+  std::filesystem::path consent_file{};
 
   // One ready adapter, the bundled network, under a class name the game's ad manager accepts.
   static AdapterStatusMap DefaultAdapters();
@@ -52,6 +55,7 @@ class SimulatedNetwork final : public AdsSdk {
   void Configure(Placement placement, const OutcomePatch& patch);    // outcomes of a placement
   void ConfigureUnit(const std::string& unit, const OutcomePatch& patch);  // overrides for one unit
   void SetNetworkRoute(bool online);
+  void ForgetConsent();  // as after a fresh installation: the next update asks again
   void SetHoldFullScreen(bool hold);  // for ads shown from now on (see the options)  // whether the device seems to be online (default: yes)
   void SetDelay(double seconds);  // for requests made from now on; 0 answers at the next Advance
   // Main thread, once a frame: moves the clock on by the frame's time and returns once every

@@ -1,6 +1,11 @@
 // The consent service: an update decides whether the user must consent, a form is there only
 // when they must, and showing it gets their consent.
 #include "platform/ads/sim_consent.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include "tests/ads/sim_fixture.h"
 
 namespace ads {
@@ -54,6 +59,46 @@ TEST(Consent, TheUpdateDecidesWhetherAFormIsNeeded) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back(), (AdRecord{"consent", "", "form_dismissed", "obtained"}));
   }
+}
+
+// Runs the update and, when a form is needed, shows it; returns the status after the update.
+ConsentStatus UpdateAndAnswer(SimulatedNetwork& net) {
+  ConsentService& consent = net.consent();
+  consent.RequestInfoUpdate({.debug = {.geography = DebugGeography::kEea}}, nullptr);
+  net.Advance(0);
+  const ConsentStatus status = consent.status();
+  std::shared_ptr<ConsentForm> form;
+  if (status == ConsentStatus::kRequired) {
+    consent.LoadForm([&](std::shared_ptr<ConsentForm> f, std::optional<AdError>) { form = std::move(f); });
+    net.Advance(0);
+    if (form) form->Show(nullptr);
+    net.Advance(0);
+  }
+  return status;
+}
+
+TEST(Consent, TheAnswerIsKeptOnTheDeviceUntilAFreshInstallation) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("consent_test_" + std::to_string(::getpid()) + ".txt");
+  std::filesystem::remove(file);
+  auto run = [&] { return std::make_unique<SimulatedNetwork>(SimulatedNetworkOptions{.delay_seconds = 0, .consent_file = file}); };
+  EXPECT_EQ(UpdateAndAnswer(*run()), ConsentStatus::kRequired) << "the first run asks";
+  EXPECT_EQ(UpdateAndAnswer(*run()), ConsentStatus::kObtained) << "a later run remembers";
+  {
+    auto net = run();
+    net->ForgetConsent();
+    EXPECT_EQ(UpdateAndAnswer(*net), ConsentStatus::kRequired) << "forgotten, it asks again";
+  }
+  {
+    SimulatedNetwork unanswered({.delay_seconds = 0, .consent_file = file});
+    unanswered.ForgetConsent();
+  }
+  EXPECT_EQ(UpdateAndAnswer(*run()), ConsentStatus::kRequired) << "nothing answered, nothing kept";
+  for (int i = 0; i < 2; ++i) {
+    SimulatedNetwork memory_only({.delay_seconds = 0});
+    EXPECT_EQ(UpdateAndAnswer(memory_only), ConsentStatus::kRequired) << "without a file every run asks";
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace
