@@ -43,6 +43,7 @@ void Guide::Restart() {
   begun_ = true;
   presses_seen_ = world().input().presses();
   blocked_seen_ = world().input().blocked_presses();
+  arrived_.assign(Steps.size(), Arrived{});
   Enter(0);
 }
 
@@ -51,8 +52,9 @@ void Guide::Enter(int index) {
   used_seen_ready_ = false;
   idle_reminders_ = 0;
   ApplyBlocks();
+  WatchComingSteps();
   // A step whose end has already happened is passed at once.
-  while (current_ < static_cast<int>(Steps.size()) && StepEndedByItself(Steps[current_])) {
+  while (current_ < static_cast<int>(Steps.size()) && StepEndedByItself(current_)) {
     ++current_;
     used_seen_ready_ = false;
     ApplyBlocks();
@@ -72,14 +74,28 @@ void Guide::Enter(int index) {
   }
 }
 
-bool Guide::StepEndedByItself(const GuideStep& step) {
+void Guide::WatchComingSteps() {
+  for (size_t i = static_cast<size_t>(std::max(current_, 0)); i < Steps.size() && i < arrived_.size(); ++i) {
+    const GuideStep& step = Steps[i];
+    Arrived& seen = arrived_[i];
+    if (engine::GameObject* o = step.UntilHidden.get(); o && o->live()) seen.hidden_one = true;
+    if (engine::GameObject* o = step.UntilUntouchable.get(); o && TakesTouches(*o)) seen.untouchable_one = true;
+    for (const engine::ObjectRef& ref : step.UntilAllHidden)
+      if (engine::GameObject* o = ref.get(); o && o->live()) seen.all_hidden_ones = true;
+  }
+}
+
+bool Guide::StepEndedByItself(int index) {
+  const GuideStep& step = Steps[index];
+  const Arrived seen = index < static_cast<int>(arrived_.size()) ? arrived_[index] : Arrived{};
   if (engine::GameObject* o = step.UntilShown.get(); o && o->live()) return true;
-  if (engine::GameObject* o = step.UntilHidden.get(); o && !o->live()) return true;
-  if (engine::GameObject* o = step.UntilUntouchable.get(); o && (!o->collider() || !o->collider()->enabled))
+  if (engine::GameObject* o = step.UntilHidden.get(); o && seen.hidden_one && !o->live()) return true;
+  if (engine::GameObject* o = step.UntilUntouchable.get();
+      o && seen.untouchable_one && (!o->collider() || !o->collider()->enabled))
     return true;
   for (const engine::ObjectRef& ref : step.UntilAnyShown)
     if (engine::GameObject* o = ref.get(); o && o->live()) return true;
-  if (!step.UntilAllHidden.empty()) {
+  if (!step.UntilAllHidden.empty() && seen.all_hidden_ones) {
     bool any_live = false;
     for (const engine::ObjectRef& ref : step.UntilAllHidden)
       if (engine::GameObject* o = ref.get(); o && o->live()) any_live = true;
@@ -114,7 +130,8 @@ void Guide::ApplyBlocks() const {
 
 void Guide::OnUpdate(float) {
   if (done()) return;
-  if (StepEndedByItself(Steps[current_])) {
+  WatchComingSteps();
+  if (StepEndedByItself(current_)) {
     Enter(current_ + 1);
     if (done()) return;
   }

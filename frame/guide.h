@@ -19,6 +19,9 @@
 //   `UntilAllHidden` ones is, its `UntilReady` object takes touches, or its `UntilUsed` object
 //   took touches during the step and no longer does (a delivered drag item, a button that
 //   switches itself off). Ending a later step ends those before it.
+//   A thing that ends a step by going away (hidden, untouchable, all hidden) must first have
+//   been there since the guide began: a mode that puts its fruit out or readies its floor spots a
+//   moment after it opens does not pass those steps before the child has seen them.
 // - `KeepHidden` lists hints the mode's code shows that belong to no step (a hint on every
 //   fruit of a rack, when the guide points at one).
 // - `Say` is spoken when the step comes (after SayDelay, or the step's own SayAfter, so that it
@@ -71,7 +74,8 @@ class Guide : public engine::Behaviour {
 
  private:
   void Enter(int index);   // makes step `index` current: hints, blocks, timers
-  bool StepEndedByItself(const GuideStep& step);
+  bool StepEndedByItself(int index);
+  void WatchComingSteps();  // notes what the current and later steps' ends have seen come
   void ShowHints() const;
   void ApplyBlocks() const;
   void Say(const GuideStep& step);
@@ -79,6 +83,10 @@ class Guide : public engine::Behaviour {
   bool begun_ = false;
   int current_ = 0;
   bool used_seen_ready_ = false;  // the current step's UntilUsed object has taken touches
+  // Per step: its UntilHidden object / UntilUntouchable object / one of its UntilAllHidden
+  // objects has been live / taken touches / live since the guide began.
+  struct Arrived { bool hidden_one = false, untouchable_one = false, all_hidden_ones = false; };
+  std::vector<Arrived> arrived_;
   int idle_reminders_ = 0;        // reminders since the last touch or step change
   double say_at_ = -1;       // world time of the pending step-start phrase; negative none
   double quiet_since_ = 0;   // world time of the last touch or step change

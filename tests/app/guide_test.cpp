@@ -13,7 +13,7 @@ using Json = nlohmann::json;
 
 class GuideLesson : public ::testing::Test {
  protected:
-  GuideLesson() : runtime([] {
+  explicit GuideLesson(const char* scene = "Guide", const char* guide = "Lesson") : guide_(guide), runtime([] {
       RuntimeSetup s;
       s.in_memory = true;
       s.scenes_dir = ICECREAM_GAME_FIXTURES;
@@ -21,7 +21,7 @@ class GuideLesson : public ::testing::Test {
     }()), session(runtime) {
     engine::Log::Reset();  // each lesson hears its own once-only reports
     engine::Log::SetEcho(false);
-    Expect({{"cmd", "load"}, {"scene", "Guide"}});
+    Expect({{"cmd", "load"}, {"scene", scene}});
   }
   Json Expect(const Json& c) {
     Json a = session.Handle(c);
@@ -32,7 +32,7 @@ class GuideLesson : public ::testing::Test {
   void Tap(const std::string& path) { Expect({{"cmd", "tap"}, {"object", path}}); }
   void Wait(double seconds) { Expect({{"cmd", "wait"}, {"seconds", seconds}}); }
   std::string Step() {
-    return Expect({{"cmd", "get"}, {"object", "Lesson"}, {"behaviour", "Guide"}, {"field", "CurrentStep"}})["value"];
+    return Expect({{"cmd", "get"}, {"object", guide_}, {"behaviour", "Guide"}, {"field", "CurrentStep"}})["value"];
   }
   // A hint is seen when it is live and drawn opaque.
   bool Seen(const std::string& path) {
@@ -46,6 +46,7 @@ class GuideLesson : public ::testing::Test {
       if (s["object"] == "Lesson") clips.push_back(s["clip"]);
     return clips;
   }
+  std::string guide_;
   GameRuntime runtime;
   DriveSession session;
 };
@@ -138,6 +139,60 @@ TEST_F(GuideLesson, ScriptsAndCodeEndStepsByNameAndAWrongNameIsReported) {
   Expect({{"cmd", "call"}, {"object", "Lesson"}, {"method", "Restart"}});
   EXPECT_EQ(Step(), "red");
   EXPECT_TRUE(Query("Lesson/Blue")["touch_blocked"]);
+}
+
+// A mode that puts its things out a moment after it opens (tests/fixtures/game/GuideWaiting.json).
+class GuideWaiting : public GuideLesson {
+ protected:
+  GuideWaiting() : GuideLesson("GuideWaiting", "Shop") {}
+  void Frames(int n) { Expect({{"cmd", "step"}, {"frames", n}}); }
+  void SetTouchable(const std::string& path, bool on) { runtime.world().Find(path)->collider()->enabled = on; }
+};
+
+TEST_F(GuideWaiting, AStepEndedByAThingGoingAwayWaitsForThatThingToComeFirst) {
+  Expect({{"cmd", "show"}, {"object", "Shop"}});
+  Frames(3);
+  EXPECT_EQ(Step(), "fruit") << "the fruit is not out yet: it has not been put away";
+  EXPECT_TRUE(Seen("Shop/HintFruit"));
+  Expect({{"cmd", "show"}, {"object", "Shop/Fruit"}});
+  Frames(3);
+  EXPECT_EQ(Step(), "fruit");
+  Tap("Shop/Fruit");
+  Frames(1);
+  EXPECT_EQ(Step(), "spot") << "the fruit came and went";
+
+  Frames(3);
+  EXPECT_EQ(Step(), "spot") << "the spot was never ready, so it was not used";
+  EXPECT_TRUE(Seen("Shop/HintSpot"));
+  SetTouchable("Shop/Spot", true);
+  Frames(3);
+  EXPECT_EQ(Step(), "spot");
+  SetTouchable("Shop/Spot", false);
+  Frames(1);
+  EXPECT_EQ(Step(), "bag");
+
+  Frames(3);
+  EXPECT_EQ(Step(), "bag") << "the bag is not out yet";
+  Expect({{"cmd", "show"}, {"object", "Shop/Bag"}});
+  Frames(1);
+  Tap("Shop/Bag");
+  Frames(1);
+  EXPECT_EQ(Step(), "");
+}
+
+TEST_F(GuideWaiting, AThingPutAwayBeforeItsStepStillEndsItWhenTheStepComes) {
+  Expect({{"cmd", "show"}, {"object", "Shop"}});
+  Expect({{"cmd", "show"}, {"object", "Shop/Bag"}});
+  Frames(1);
+  Expect({{"cmd", "hide"}, {"object", "Shop/Bag"}});
+  Expect({{"cmd", "show"}, {"object", "Shop/Fruit"}});
+  Frames(1);
+  Tap("Shop/Fruit");
+  SetTouchable("Shop/Spot", true);
+  Frames(1);
+  SetTouchable("Shop/Spot", false);
+  Frames(1);
+  EXPECT_EQ(Step(), "") << "the bag came and went while the fruit was the step";
 }
 
 }  // namespace
