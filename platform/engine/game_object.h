@@ -29,7 +29,8 @@ class ClassInfo;
 class SceneTweens;
 class World;
 
-class GameObject {
+// 64-byte aligned: the fields every frame touches share one cache line (see below).
+class alignas(64) GameObject {
  public:
   GameObject(World& world, ObjectId id, std::string name);
   ~GameObject();
@@ -117,22 +118,24 @@ class GameObject {
   void UpdateLiveness(bool parent_live);
   void ComponentsChanged();  // the world's live lists are out of date
 
+  // First, in one cache line: what the per-frame steps and tweens read and write. Tens of
+  // thousands of objects are visited each frame, and each visit is one memory fetch, not two.
+  bool live_ = false;
+  bool active_self_ = true;
+  bool destroying_ = false;
+  bool staged_ = false;       // built by a scene load that is not yet accepted
+  bool created_ = false;      // the created step has run
+  bool kept_ = false;
+  bool touch_blocked_ = false;
+  Vec3 local_position_;
+  Rotation rotation_;
+  Vec3 local_scale_{1, 1, 1};
+
   World* world_;
   ObjectId id_;
   std::string name_;
   Name tag_;
-  bool active_self_ = true;
-  bool live_ = false;
-  bool staged_ = false;       // built by a scene load that is not yet accepted
-  bool created_ = false;      // the created step has run
-  bool destroying_ = false;
-  bool kept_ = false;
-  bool touch_blocked_ = false;
   int scene_serial_ = 0;      // which load made it
-
-  Vec3 local_position_;
-  Rotation rotation_;
-  Vec3 local_scale_{1, 1, 1};
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
 

@@ -15,6 +15,7 @@
 namespace engine {
 namespace {
 constexpr size_t kMaxRecorded = 4096;  // recorded plays kept for a reader that never drains
+constexpr size_t kPrefetchAhead = 8;   // steps between asking for an object's memory and using it
 }
 
 World& InertWorld() {
@@ -234,8 +235,15 @@ void World::UpdateBehaviours(float dt) {
   // Removed behaviours are freed only at the end of the frame, so every pointer stays good.
   const auto& behaviours = live_lists().behaviours;
   updating_.assign(behaviours.begin(), behaviours.end());
-  for (Behaviour* b : updating_)
+  const size_t count = updating_.size();
+  for (size_t i = 0; i < count; ++i) {
+    // Behaviours and their objects lie scattered on the heap: each is asked for a few steps
+    // before its turn, so that the waits for memory overlap instead of adding up.
+    if (i + 2 * kPrefetchAhead < count) __builtin_prefetch(updating_[i + 2 * kPrefetchAhead]);
+    if (i + kPrefetchAhead < count) __builtin_prefetch(updating_[i + kPrefetchAhead]->object_, 1);
+    Behaviour* b = updating_[i];
     if (b->started_ && !b->removed_ && b->object_->live_) b->OnUpdate(dt);
+  }
 }
 
 void World::AdvanceAnimators(float dt) {
