@@ -46,6 +46,7 @@ constexpr float kTimeSlack = 1e-4f;
 // A loop far shorter than a frame (or a speed far too high) would otherwise wrap without end
 // in one frame; past this many passes the rest of the frame's time is dropped.
 constexpr int kMaxPassesPerFrame = 1000;
+constexpr uint32_t kPrefetchAhead = 8;  // tweens between asking for an object's memory and using it
 
 }  // namespace
 
@@ -57,15 +58,30 @@ TweenHandle Tweens::Start(GameObject& object, const TweenSettings& settings) {
   } else {
     index = static_cast<uint32_t>(entries_.size());
     entries_.emplace_back();
+    extras_.emplace_back();
   }
   Entry& e = entries_[index];
-  const uint32_t generation = e.generation;
+  Extra& x = extras_[index];
+  const uint32_t generation = x.generation;
   e = Entry{};
-  e.generation = generation;
+  x = Extra{};
+  x.generation = generation;
+  // Tweens move objects of their own world; any other (such as a missing object's stand-in)
+  // resolves to nothing and the tween is dropped on its first step.
+  if (&object.world() == &world_) e.object = object.id();
+  e.to = settings.to;
+  e.loops = settings.loops;
+  e.ease = settings.ease;
+  e.kind = settings.kind;
+  e.loop = settings.loop;
   e.alive = true;
-  e.object = ObjectRef(&object);
-  e.settings = settings;
-  e.start_frame = world_.frame();
+  e.fresh = true;
+  x.start_frame = world_.frame();
+  x.time = settings.time;
+  x.speed_based = settings.speed_based;
+  x.delay = settings.delay;
+  x.to_color = settings.to_color;
+  x.on_complete = settings.on_complete;
   ++running_;
   return TweenHandle(this, index, generation);
 }
@@ -73,7 +89,7 @@ TweenHandle Tweens::Start(GameObject& object, const TweenSettings& settings) {
 TweenHandle Tweens::Shake(GameObject& o, float amplitude, float time, float delay) {
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.alive && e.settings.kind == TweenKind::kShake && e.object.get() == &o) {
+    if (e.alive && e.kind == TweenKind::kShake && world_.Resolve(e.object) == &o) {
       if (e.started) o.SetLocalRotation(e.from);  // back to rest before the new shake takes over
       Finish(i);
     }
@@ -86,12 +102,12 @@ TweenHandle Tweens::Shake(GameObject& o, float amplitude, float time, float dela
 
 void Tweens::CancelAll(const GameObject& object) {
   for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].alive && entries_[i].object.get() == &object) Finish(i);
+    if (entries_[i].alive && world_.Resolve(entries_[i].object) == &object) Finish(i);
 }
 
 bool Tweens::IsTweening(const GameObject& object) const {
   for (const Entry& e : entries_)
-    if (e.alive && e.object.get() == &object) return true;
+    if (e.alive && world_.Resolve(e.object) == &object) return true;
   return false;
 }
 
@@ -99,33 +115,37 @@ void Tweens::Finish(uint32_t index) {
   Entry& e = entries_[index];
   if (!e.alive) return;
   e.alive = false;
-  e.done = nullptr;
-  ++e.generation;
+  Extra& x = extras_[index];
+  x.done = nullptr;
+  ++x.generation;
   free_.push_back(index);
   --running_;
 }
 
-void Tweens::Begin(Entry& e, GameObject& o) {
+void Tweens::Begin(uint32_t index, GameObject& o) {
+  Entry& e = entries_[index];
+  Extra& x = extras_[index];
   e.started = true;
-  e.from = CurrentValue(e.settings.kind, o);
-  e.from_color = CurrentColor(o);
-  e.duration = e.settings.time;
-  if (e.settings.speed_based) {
+  e.from = CurrentValue(e.kind, o);
+  x.from_color = CurrentColor(o);
+  e.duration = x.time;
+  if (x.speed_based) {
     float distance = 0;
-    switch (e.settings.kind) {
-      case TweenKind::kRotateZ: distance = std::abs(e.settings.to.z - e.from.z); break;
-      case TweenKind::kRotateBy: distance = Length(e.settings.to); break;
-      case TweenKind::kColor: distance = std::abs(e.settings.to_color.a - e.from_color.a); break;
-      default: distance = Length(e.settings.to - e.from); break;
+    switch (e.kind) {
+      case TweenKind::kRotateZ: distance = std::abs(e.to.z - e.from.z); break;
+      case TweenKind::kRotateBy: distance = Length(e.to); break;
+      case TweenKind::kColor: distance = std::abs(x.to_color.a - x.from_color.a); break;
+      default: distance = Length(e.to - e.from); break;
     }
-    e.duration = e.settings.time > 0 ? distance / e.settings.time : 0;
+    e.duration = x.time > 0 ? distance / x.time : 0;
   }
 }
 
-void Tweens::Apply(Entry& e, GameObject& o, float p) {
-  const float v = Evaluate(e.settings.ease, e.reverse ? 1 - p : p);
-  const Vec3 to = e.settings.to;
-  switch (e.settings.kind) {
+void Tweens::Apply(uint32_t index, GameObject& o, float p) {
+  const Entry& e = entries_[index];
+  const float v = Evaluate(e.ease, e.reverse ? 1 - p : p);
+  const Vec3 to = e.to;
+  switch (e.kind) {
     case TweenKind::kWait: break;
     case TweenKind::kMove: o.SetPosition(Lerp(e.from, to, v)); break;
     case TweenKind::kMoveLocal: o.SetLocalPosition(Lerp(e.from, to, v)); break;
@@ -140,7 +160,11 @@ void Tweens::Apply(Entry& e, GameObject& o, float p) {
       o.SetLocalRotation({e.from.x, e.from.y, e.from.z + to.x * swing});
       break;
     }
-    case TweenKind::kColor: SetColor(o, Lerp(e.from_color, e.settings.to_color, v)); break;
+    case TweenKind::kColor: {
+      const Extra& x = extras_[index];
+      SetColor(o, Lerp(x.from_color, x.to_color, v));
+      break;
+    }
   }
 }
 
@@ -149,9 +173,16 @@ void Tweens::Advance(float dt) {
   const uint64_t frame = world_.frame();
   // Index loop: completions and new tweens never run inside it, but Start may grow the vector.
   for (uint32_t i = 0; i < entries_.size(); ++i) {
+    // The objects lie scattered on the heap: each is asked for a few tweens before its turn.
+    if (i + kPrefetchAhead < entries_.size() && entries_[i + kPrefetchAhead].alive)
+      if (GameObject* ahead = world_.Resolve(entries_[i + kPrefetchAhead].object)) __builtin_prefetch(ahead, 1);
     Entry& e = entries_[i];
-    if (!e.alive || e.paused || e.start_frame == frame) continue;
-    GameObject* o = e.object.get();
+    if (!e.alive || e.paused) continue;
+    if (e.fresh) {
+      if (extras_[i].start_frame == frame) continue;
+      e.fresh = false;
+    }
+    GameObject* o = world_.Resolve(e.object);
     if (!o) {
       Finish(i);  // its object is gone: dropped quietly, no completion
       continue;
@@ -159,22 +190,23 @@ void Tweens::Advance(float dt) {
     float step = dt;
     if (!e.started) {
       e.elapsed += step;
-      if (e.elapsed + kTimeSlack < e.settings.delay) continue;
-      step = std::max(0.0f, e.elapsed - e.settings.delay);
+      const float delay = extras_[i].delay;
+      if (e.elapsed + kTimeSlack < delay) continue;
+      step = std::max(0.0f, e.elapsed - delay);
       e.elapsed = 0;
-      Begin(e, *o);
+      Begin(i, *o);
     }
     e.elapsed += step;
     bool finished = false;
     if (e.duration <= 0) {
       // A pass without time cannot loop: it ends at once.
       e.reverse = false;
-      Apply(e, *o, 1);
+      Apply(i, *o, 1);
       finished = true;
     } else {
       for (int passes = 0; e.elapsed + kTimeSlack >= e.duration; ++passes) {
-        if (e.settings.loop == LoopType::kNone || (e.settings.loops > 0 && e.pass + 1 >= e.settings.loops)) {
-          Apply(e, *o, 1);
+        if (e.loop == LoopType::kNone || (e.loops > 0 && e.pass + 1 >= e.loops)) {
+          Apply(i, *o, 1);
           finished = true;
           break;
         }
@@ -182,14 +214,15 @@ void Tweens::Advance(float dt) {
           e.elapsed = 0;
           break;
         }
-        if (e.settings.loops > 0) ++e.pass;  // an endless loop counts nothing, so nothing overflows
+        if (e.loops > 0) ++e.pass;  // an endless loop counts nothing, so nothing overflows
         e.elapsed = std::max(0.0f, e.elapsed - e.duration);  // carry the leftover time so that loops never jerk
-        if (e.settings.loop == LoopType::kPingPong) e.reverse = !e.reverse;
+        if (e.loop == LoopType::kPingPong) e.reverse = !e.reverse;
       }
-      if (!finished) Apply(e, *o, std::min(1.0f, e.elapsed / e.duration));
+      if (!finished) Apply(i, *o, std::min(1.0f, e.elapsed / e.duration));
     }
     if (finished) {
-      if (!e.settings.on_complete.empty() || e.done) completions_.emplace_back(e.settings.on_complete, std::move(e.done));
+      Extra& x = extras_[i];
+      if (!x.on_complete.empty() || x.done) completions_.emplace_back(x.on_complete, std::move(x.done));
       Finish(i);
     }
   }
@@ -204,53 +237,49 @@ void Tweens::Advance(float dt) {
 
 // ---- TweenHandle ----
 
-TweenSettings* TweenHandle::settings() const {
-  if (!tweens_ || index_ >= tweens_->entries_.size()) return nullptr;
-  auto& e = tweens_->entries_[index_];
-  return e.alive && e.generation == generation_ ? &e.settings : nullptr;
-}
+bool TweenHandle::valid() const { return tweens_ && tweens_->Valid(index_, generation_); }
 
-bool TweenHandle::running() const { return settings() != nullptr; }
+bool TweenHandle::running() const { return valid(); }
 
 TweenHandle& TweenHandle::Time(float seconds) {
-  if (auto* s = settings()) s->time = seconds, s->speed_based = false;
+  if (valid()) tweens_->extras_[index_].time = seconds, tweens_->extras_[index_].speed_based = false;
   return *this;
 }
 TweenHandle& TweenHandle::Speed(float units_per_second) {
-  if (auto* s = settings()) s->time = units_per_second, s->speed_based = true;
+  if (valid()) tweens_->extras_[index_].time = units_per_second, tweens_->extras_[index_].speed_based = true;
   return *this;
 }
 TweenHandle& TweenHandle::Delay(float seconds) {
-  if (auto* s = settings()) s->delay = seconds;
+  if (valid()) tweens_->extras_[index_].delay = seconds;
   return *this;
 }
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-  if (auto* s = settings()) s->ease = ease;
+  if (valid()) tweens_->entries_[index_].ease = ease;
   return *this;
 }
 TweenHandle& TweenHandle::Loop(LoopType type, int loops) {
-  if (auto* s = settings()) s->loop = type, s->loops = loops;
+  if (valid()) tweens_->entries_[index_].loop = type, tweens_->entries_[index_].loops = loops;
   return *this;
 }
 TweenHandle& TweenHandle::OnComplete(GameObject* target, std::string_view method, Arg arg) {
   return OnComplete(Binding{ObjectRef(target), ObjectAction::kCall, Name(method), std::move(arg)});
 }
 TweenHandle& TweenHandle::OnComplete(Binding binding) {
-  if (auto* s = settings()) s->on_complete = std::move(binding);
+  if (valid()) tweens_->extras_[index_].on_complete = std::move(binding);
   return *this;
 }
 TweenHandle& TweenHandle::OnComplete(std::function<void()> done) {
-  if (settings()) tweens_->entries_[index_].done = std::move(done);
+  if (valid()) tweens_->extras_[index_].done = std::move(done);
   return *this;
 }
 void TweenHandle::Cancel() {
-  if (settings()) tweens_->Finish(index_);
+  if (valid()) tweens_->Finish(index_);
 }
 void TweenHandle::Pause() {
-  if (settings()) tweens_->entries_[index_].paused = true;
+  if (valid()) tweens_->entries_[index_].paused = true;
 }
 void TweenHandle::Resume() {
-  if (settings()) tweens_->entries_[index_].paused = false;
+  if (valid()) tweens_->entries_[index_].paused = false;
 }
 
 // ---- SceneTweens ----

@@ -18,7 +18,7 @@
 
 namespace engine {
 
-enum class LoopType { kNone, kLoop, kPingPong };
+enum class LoopType : uint8_t { kNone, kLoop, kPingPong };
 
 template <>
 struct EnumNames<LoopType> {
@@ -26,7 +26,7 @@ struct EnumNames<LoopType> {
       {"none", LoopType::kNone}, {"loop", LoopType::kLoop}, {"pingpong", LoopType::kPingPong}};
 };
 
-enum class TweenKind {
+enum class TweenKind : uint8_t {
   kWait,         // changes nothing: a timer whose end runs the completion
   kMove,         // world position
   kMoveLocal,    // local position
@@ -89,7 +89,7 @@ class TweenHandle {
 
  private:
   friend class Tweens;
-  TweenSettings* settings() const;
+  bool valid() const;  // the tween it names is still running
   class Tweens* tweens_ = nullptr;
   uint32_t index_ = 0, generation_ = 0;
 };
@@ -120,28 +120,47 @@ class Tweens {
 
  private:
   friend class TweenHandle;
-  struct Entry {
-    uint32_t generation = 1;
+  // What a frame reads and writes of a running tween, packed in one cache line: the frame's
+  // pass over every tween then streams through memory. The rest lives in `Extra`, same index.
+  struct alignas(64) Entry {
+    ObjectId object;         // of this world
+    float elapsed = 0;       // seconds into the delay, then into the pass
+    float duration = 0;      // seconds of one pass
+    Vec3 from;
+    Vec3 to;                 // target (or amount for rotate_by; x = amplitude for shake)
+    int pass = 0;
+    int loops = -1;
+    Ease ease = Ease::kOutExpo;
+    TweenKind kind = TweenKind::kWait;
+    LoopType loop = LoopType::kNone;
     bool alive = false;
     bool paused = false;
-    bool started = false;   // the delay is over and the start value was taken
-    ObjectRef object;
-    TweenSettings settings;
-    std::function<void()> done;
-    uint64_t start_frame = 0;  // a tween first moves in the frame after it was started
-    float elapsed = 0;      // seconds into the delay, then into the pass
-    float duration = 0;     // seconds of one pass
-    int pass = 0;
+    bool started = false;    // the delay is over and the start value was taken
     bool reverse = false;
-    Vec3 from;
-    engine::Color from_color;
+    bool fresh = false;      // it may have been started in this frame: see Extra::start_frame
   };
-  void Begin(Entry& e, GameObject& o);
-  void Apply(Entry& e, GameObject& o, float eased);
+  // What is read only when a tween starts, begins moving, changes colour or ends.
+  struct Extra {
+    uint32_t generation = 1;
+    uint64_t start_frame = 0;  // a tween first moves in the frame after it was started
+    float time = 1.0f;
+    bool speed_based = false;
+    float delay = 0.0f;
+    engine::Color to_color;
+    engine::Color from_color;
+    Binding on_complete;
+    std::function<void()> done;
+  };
+  void Begin(uint32_t index, GameObject& o);
+  void Apply(uint32_t index, GameObject& o, float eased);
   void Finish(uint32_t index);
+  bool Valid(uint32_t index, uint32_t generation) const {
+    return index < entries_.size() && entries_[index].alive && extras_[index].generation == generation;
+  }
 
   World& world_;
   std::vector<Entry> entries_;
+  std::vector<Extra> extras_;
   std::vector<uint32_t> free_;
   size_t running_ = 0;
   std::vector<std::pair<Binding, std::function<void()>>> completions_;  // reused each frame
