@@ -108,9 +108,11 @@ TEST_F(Cutting, TheCutsEventsSlideThePiecesAwayAndItsEndShowsNextWhichLeadsToThe
   Build();
   PickerFakeAds& ads = MakeAds();
   MakePresenter();
+  EXPECT_TRUE(Part(1)->sprite()->enabled);
   Drag(kToolHome, kOnCake);
   Seconds(0.6f);
   EXPECT_TRUE(TweenPlaying(Part(2), "Move_BakedCake_1") && TweenPlaying(Part(2), "Rotate_BakedCake_1"));
+  EXPECT_FALSE(Part(1)->sprite()->enabled) << "once cut, the whole cake gives way to its two pieces";
   EXPECT_FALSE(TweenPlaying(Part(3), "Move_BakedCake_2"));
   Seconds(0.7f);
   EXPECT_TRUE(TweenPlaying(Part(3), "Move_BakedCake_2") && TweenPlaying(Part(3), "Rotate_BakedCake_2"));

@@ -87,7 +87,9 @@ class PouringPopups : public BowlModeTest {
   PopupObjects Cones() { return BuildPopup<ConeSelection_F_Live, Cones_ItemSelection_F_Live>("Cones"); }
   PopupObjects Flavours() {
     return BuildPopup<FlavourSelection_F_Live, Flavour_ItemSelection_F_Live>(
-        "Flavours", {{"Flavours_Sprites", {"flavour_1", "flavour_2"}}, {"ConeIceCream_Anim_Colors", {"#ffffff"}}});
+        "Flavours", {{"Flavours_Sprites", {"flavour_1", "flavour_2"}},
+                     {"FlavourRack_Sprites", {"rack_1", "rack_2"}},
+                     {"ConeIceCream_Anim_Colors", {"#ffffff"}}});
   }
   static std::vector<float> Alphas(const PopupObjects& p) {
     std::vector<float> alphas;
@@ -183,16 +185,17 @@ TEST_F(PouringPopups, AFlavourChangesTheMachinesCreamAndTheFlowingTint) {
   EXPECT_TRUE(G::Flavour_CreamSelected);
   EXPECT_EQ(cream->local_position(), (engine::Vec3{0, 0.4f, 0}));
   EXPECT_EQ(SpriteOf(cream), "flavour_2");
+  EXPECT_EQ(SpriteOf(world.Find("Pouring/Machine8")), "rack_2") << "the shelf shows the flavour, not the fruit";
   EXPECT_EQ(cone[4]->sprite()->color, (engine::Color{0, 1, 1, 1}));
   EXPECT_THAT(Alphas(p), ElementsAre(0.5f, 1, 0.5f));
   EXPECT_EQ(p.items[0]->sprite()->color, kDimmed);
   EXPECT_EQ(p.items[1]->sprite()->color, kOpaque);
 
   engine::Log::Drain();
-  Tap(*p.items[2]);  // a flavour without a cream image or tint: the choice stands, the drawing is skipped
+  Tap(*p.items[2]);  // a flavour without a cream image, shelf or tint: the choice stands, the drawing is skipped
   EXPECT_EQ(G::FlavourCreamSelected, 3);
   EXPECT_EQ(SpriteOf(cream), "flavour_2");
-  EXPECT_EQ(engine::Log::Drain().size(), 2u);
+  EXPECT_EQ(engine::Log::Drain().size(), 3u);
 
   Tap(*p.cross);
   EXPECT_TRUE(TweenPlaying(p.character, "MoveOff_Character"));

@@ -48,6 +48,25 @@ TEST_F(Effects, AStreamFlowsOnlyWhileItsPourPlays) {
   EXPECT_FALSE(stream.sprite()->enabled);
 }
 
+TEST_F(Effects, AStreamTakesTheColourOfWhatItFills) {
+  engine::GameObject& drops = Make("Drops");
+  auto& particles = drops.Add<engine::ParticleSystem>();
+  particles.loop = true;
+  engine::GameObject& swirl = Make("Swirl");
+  swirl.Add<engine::SpriteRenderer>().color = {0.6f, 0.4f, 0.2f, 1};  // chocolate
+  engine::GameObject& stream = Make("Stream");
+  stream.Add<engine::SpriteRenderer>().sprite = engine::Name("stream");
+  PourStream& pour = stream.AddBehaviour<PourStream>();
+  pour.Source = engine::ComponentRef<engine::ParticleSystem>(&drops);
+  pour.TintLike = engine::ObjectRef(&swirl);
+  particles.Play();
+  Frames(2);
+  EXPECT_FLOAT_EQ(stream.sprite()->color.r, 0.6f);
+  swirl.sprite()->color = {0.66f, 0.93f, 0.82f, 1};  // a flavour picked while it flows: mint
+  Frames(1);
+  EXPECT_FLOAT_EQ(stream.sprite()->color.g, 0.93f);
+}
+
 TEST_F(Effects, TheCountdownShowsWholeSecondsWrappingEveryMinuteAndStopsAtZero) {
   TimerScript& t = MakeTimer(65);
   t.object().SetActive(true);
