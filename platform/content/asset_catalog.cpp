@@ -66,8 +66,13 @@ void AssetCatalog::Problem(const std::string& line) {
 }
 
 void AssetCatalog::ReportRepeats(const JsonFile& file, const std::string& path, const char* what) {
-  for (const auto& [id, line] : file.repeated_keys)
-    Problem(path + ":" + std::to_string(line) + ": " + what + " \"" + id + "\" is given again here; this one is used");
+  for (const engine::RepeatedKey& repeat : file.repeated_keys) {
+    const std::string at = path + ":" + std::to_string(repeat.line) + ": ";
+    if (repeat.place.empty())
+      Problem(at + what + " \"" + repeat.key + "\" is given again here; this one is used");
+    else
+      Problem(at + "\"" + repeat.key + "\" is given again in " + repeat.place + "; this one is used");
+  }
 }
 
 void AssetCatalog::LoadSprites(const std::string& path) {

@@ -61,7 +61,9 @@ void ReadBehaviourFields(const Value& list, const std::vector<StagedBehaviour>& 
     const Where here = at.Index(s.index);
     // Fields get the behaviour's own pointer: see FieldOwner in class_info.h.
     void* self = static_cast<engine::Behaviour*>(s.behaviour);
+    const std::vector<const engine::FieldInfo*>& lists = ctx.IndexedListsOf(cls);
     std::vector<const engine::FieldInfo*> broken;
+    std::vector<std::pair<const engine::FieldInfo*, size_t>> given;  // lists read from the entry
     for (auto it = entry.begin(); it != entry.end(); ++it) {
       if (it.key() == "class") continue;
       const Where field_at = here.Key(it.key());
@@ -71,16 +73,26 @@ void ReadBehaviourFields(const Value& list, const std::vector<StagedBehaviour>& 
         continue;
       }
       std::string error = f->read(self, it.value(), ctx);
-      if (error.empty()) continue;
+      if (error.empty()) {
+        if (f->min_items > 0 && it.value().is_array()) given.push_back({f, it.value().size()});
+        continue;
+      }
       ctx.Report(field_at, error);
       broken.push_back(f);
     }
     // The game's code reaches into these lists by index: a short one would fail in play.
-    for (const engine::FieldInfo* f : cls.AllFields()) {
-      if (f->min_items == 0 || std::find(broken.begin(), broken.end(), f) != broken.end()) continue;
-      Value now;
-      f->write(self, now);
-      const size_t have = now.is_array() ? now.size() : 0;
+    for (const engine::FieldInfo* f : lists) {
+      if (std::find(broken.begin(), broken.end(), f) != broken.end()) continue;
+      // A list read from the entry has the entry's length; only a default is asked of the field.
+      auto read = std::find_if(given.begin(), given.end(), [f](const auto& g) { return g.first == f; });
+      size_t have = 0;
+      if (read != given.end()) {
+        have = read->second;
+      } else {
+        Value now;
+        f->write(self, now);
+        have = now.is_array() ? now.size() : 0;
+      }
       if (have >= f->min_items) continue;
       const Where field_at = here.Key(f->name);
       ctx.Report(field_at, "needs at least " + std::to_string(f->min_items) + " entries, has " + std::to_string(have));

@@ -1,6 +1,5 @@
 #include "platform/scenefile/scene_builder.h"
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -26,8 +25,8 @@ constexpr std::string_view kObjectKeys[] = {
 
 struct Node {
   GameObject* object = nullptr;
-  Value json;        // its keys with templates applied; children taken out
-  std::string path;  // from the scene root, also how problems name it
+  std::string_view path;  // from the scene root, also how problems name it (held by the context)
+  Fields fields;          // its keys with templates applied, gathered once for every pass
   std::vector<StagedBehaviour> behaviours;
 };
 
@@ -39,15 +38,14 @@ class Builder {
   std::string Run() {
     engine::JsonFile read = engine::ReadJsonFile(source_.file.string(), source_.display);
     if (!read.ok) return read.error;
-    Value doc = std::move(read.value);
+    doc_ = std::move(read.value);
+    Value& doc = doc_;
     const Where file_at(source_.display, "");
     if (!doc.is_object()) {
       ctx_.Report(file_at, "a scene file is an object {\"scene\", \"objects\", ...}");
       return problems_.Text();
     }
-    // The parse keeps the last of a repeated key, so the first list of objects would vanish unseen.
-    for (const auto& [key, line] : read.repeated_keys)
-      ctx_.Report(file_at, "'" + key + "' is given again on line " + std::to_string(line) + ": give it once");
+    ReportRepeats(read, source_.display);
     const Fields top(doc, {"scene", "templates", "define", "objects", "clips"}, file_at, ctx_);
     CheckName(top, file_at);
     LoadTemplates(top, file_at);
@@ -61,9 +59,11 @@ class Builder {
       ctx_.Report(objects ? objects_at : file_at, "needs 'objects': [...]");
       return problems_.Text();
     }
-    // The objects are moved out of the document as they are staged: no copies of a big tree.
+    // The objects are staged where they sit in the document: no copies of a big tree, and the
+    // document goes in one piece when the build ends.
     Value& list = doc["objects"];
-    for (size_t i = 0; i < list.size(); ++i) Stage(std::move(list[i]), nullptr, "", "objects", i);
+    nodes_.reserve(CountObjects(list));
+    for (size_t i = 0; i < list.size(); ++i) Stage(list[i], nullptr, "", "objects", i);
     // Every object has its components before any field checks what another object carries.
     for (Node& node : nodes_) ReadShape(node);
     // Animators too, so that a field or binding may name an animated object written later.
@@ -75,6 +75,15 @@ class Builder {
   }
 
  private:
+  // The parse keeps the last of a repeated key, so the first list of objects, or the first
+  // sprite of an object, would vanish unseen.
+  void ReportRepeats(const engine::JsonFile& read, std::string_view display) {
+    for (const engine::RepeatedKey& repeat : read.repeated_keys) {
+      const Where at(display, repeat.place);
+      ctx_.Report(at, "'" + repeat.key + "' is given again on line " + std::to_string(repeat.line) + ": give it once");
+    }
+  }
+
   void CheckName(const Fields& top, const Where& at) {
     const Value* scene = top.Get("scene");
     const Where scene_at = at.Key("scene");
@@ -108,14 +117,16 @@ class Builder {
     const std::filesystem::path path = source_.templates_dir / relative;
     auto file = std::make_unique<TemplateFile>();
     file->display = source_.display_of ? source_.display_of(path) : path.generic_string();
-    engine::JsonFile read = engine::ReadJsonFile(path.string(), file->display);
-    if (!read.ok) {
-      ctx_.Report(at, read.error);  // it names the template file and the line
+    file->read = source_.template_files
+                     ? source_.template_files->Read(path.string(), file->display)
+                     : std::make_shared<const engine::JsonFile>(engine::ReadJsonFile(path.string(), file->display));
+    if (!file->read->ok) {
+      ctx_.Report(at, file->read->error);  // it names the template file and the line
       return;
     }
-    file->doc = std::move(read.value);
+    ReportRepeats(*file->read, file->display);
     const Where file_at(file->display, "");
-    const Fields fields(file->doc, {"templates"}, file_at, ctx_);
+    const Fields fields(file->read->value, {"templates"}, file_at, ctx_);
     const Value* entries = fields.Get("templates");
     if (!entries) {
       ctx_.Report(file_at, "a template file is {\"templates\": {\"Name\": {object}, ...}}");
@@ -126,8 +137,17 @@ class Builder {
     template_files_.push_back(std::move(file));
   }
 
-  // Pass one: makes the object and its children, and the behaviours they list.
-  void Stage(Value json, GameObject* parent, const std::string& parent_path, const char* list, size_t index,
+  // Objects written in the file, children included: templates may add more, so only a hint.
+  static size_t CountObjects(const Value& list) {
+    size_t n = list.size();
+    for (const Value& o : list)
+      if (const Value* children = Find(o, "children"); children && children->is_array()) n += CountObjects(*children);
+    return n;
+  }
+
+  // Pass one: makes the object and its children, and the behaviours they list. The object's
+  // template is applied in place, so later passes read the merged keys from the document.
+  void Stage(Value& json, GameObject* parent, std::string_view parent_path, const char* list, size_t index,
              size_t depth = 1) {
     // A template whose children use the template again would stage without end.
     if (depth > kMaxObjectDepth) {
@@ -139,9 +159,14 @@ class Builder {
     }
     // Until the object has a name, problems name its place in the list.
     const Value* raw_name = Find(json, "name");
-    std::string path = raw_name && raw_name->is_string() ? raw_name->get<std::string>()
-                                                         : std::string(list) + "[" + std::to_string(index) + "]";
-    if (!parent_path.empty()) path = parent_path + "/" + path;
+    const bool raw_named = raw_name && raw_name->is_string();
+    std::string path(parent_path);
+    if (!path.empty()) path += '/';
+    const size_t own_at = path.size();  // where this object's own part of the path begins
+    if (raw_named)
+      path += raw_name->get_ref<const std::string&>();
+    else
+      path.append(list).append("[").append(std::to_string(index)).append("]");
     {
       const Where at(source_.display, path);
       if (!json.is_object()) {
@@ -152,8 +177,9 @@ class Builder {
     }
     const Value* name = Find(json, "name");
     const bool named = name && name->is_string() && !name->get_ref<const std::string&>().empty();
-    if (named) path = parent_path.empty() ? name->get<std::string>() : parent_path + "/" + name->get<std::string>();
-    const Where at(source_.display, path);
+    if (named) path.replace(own_at, std::string::npos, name->get_ref<const std::string&>());
+    const std::string_view indexed = ctx_.Index(path);
+    const Where at(source_.display, indexed);
     std::string object_name = "(unnamed)";
     if (!named) {
       ctx_.Report(at, "an object needs a \"name\"");
@@ -161,55 +187,49 @@ class Builder {
       const Where name_at = at.Key("name");
       ctx_.Report(name_at, "a name cannot hold '/': paths are names joined by '/'");
     } else {
-      object_name = name->get<std::string>();
+      object_name = name->get_ref<const std::string&>();
     }
-    GameObject& object = world_.CreateStaged(object_name, parent);
-    ctx_.Index(object, path);
+    GameObject& object = world_.CreateStaged(std::move(object_name), parent);
+    ctx_.Place(indexed, object);
 
-    Value children;
-    if (auto it = json.find("children"); it != json.end()) {
-      children = std::move(*it);
-      json.erase(it);
-    }
-    Node& node = nodes_.emplace_back();
-    node.object = &object;
-    node.path = path;
-    node.json = std::move(json);
-    const Fields fields(node.json, kObjectKeys, at, ctx_);
-    if (const Value* behaviours = fields.Get("behaviours")) {
+    Node& node = nodes_.emplace_back(Node{&object, indexed, Fields(json, kObjectKeys, at, ctx_), {}});
+    if (const Value* behaviours = node.fields.Get("behaviours")) {
       const Where behaviours_at = at.Key("behaviours");
       node.behaviours = MakeBehaviours(*behaviours, object, behaviours_at, ctx_);
     }
-    if (children.is_null()) return;
-    if (!children.is_array()) {
+    const Value* children = node.fields.Get("children");
+    if (!children || children->is_null()) return;
+    if (!children->is_array()) {
       const Where children_at = at.Key("children");
-      ctx_.Report(children_at, "expected a list of objects, got " + engine::DescribeValue(children));
+      ctx_.Report(children_at, "expected a list of objects, got " + engine::DescribeValue(*children));
       return;
     }
-    // `path` is this call's own copy: `node` may not be touched once children are added.
-    for (size_t i = 0; i < children.size(); ++i) Stage(std::move(children[i]), &object, path, "children", i, depth + 1);
+    // `node` may move as children are added; the document does not. Staging a child changes the
+    // child in place (its template), never the list, so `*children` stays put.
+    Value& staged_children = json["children"];
+    for (size_t i = 0; i < staged_children.size(); ++i)
+      Stage(staged_children[i], &object, indexed, "children", i, depth + 1);
   }
 
   // Pass two: the transform and the components.
   void ReadShape(Node& node) {
     const Where at(source_.display, node.path);
     GameObject& o = *node.object;
-    const Fields fields(node.json, kObjectKeys);
+    const Fields& fields = node.fields;
     ReadTransform(fields, o, at, ctx_);
     ReadComponents(fields, o, at, ctx_);
   }
 
   void ReadAnimator(Node& node) {
     const Where at(source_.display, node.path);
-    const Fields fields(node.json, kObjectKeys);
-    ReadAnimation(fields, *node.object, file_clips_, at, ctx_);
+    ReadAnimation(node.fields, *node.object, file_clips_, at, ctx_);
   }
 
   // Pass three: everything that may name another object of the scene and what it carries.
   void Read(Node& node) {
     const Where at(source_.display, node.path);
     GameObject& o = *node.object;
-    const Fields fields(node.json, kObjectKeys);
+    const Fields& fields = node.fields;
     if (const Value* list = fields.Get("behaviours")) {
       const Where behaviours_at = at.Key("behaviours");
       ReadBehaviourFields(*list, node.behaviours, behaviours_at, ctx_);
@@ -224,17 +244,18 @@ class Builder {
 
   struct TemplateFile {
     std::string display;
-    Value doc;
+    std::shared_ptr<const engine::JsonFile> read;  // its entries are copied out as they are used
   };
 
   const SceneSource& source_;
   Problems problems_;
   SceneContext ctx_;
   engine::World& world_;
-  Templates templates_;
   std::vector<std::unique_ptr<TemplateFile>> template_files_;  // kept: problems name them
+  Templates templates_;                                         // points into them and into doc_
   ClipSet file_clips_;
-  std::deque<Node> nodes_;  // a deque: a node stays put while its children are added
+  Value doc_;  // the scene file; nodes point into it
+  std::vector<Node> nodes_;
   std::vector<GameObject*> kept_;
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/engine/content_catalog.h"
+#include "platform/engine/json_file.h"
 #include "platform/engine/world.h"
 
 namespace scenefile {
@@ -20,6 +21,7 @@ struct SceneSource {
   // How problems name another file (a template file); the path as given when not set.
   std::function<std::string(const std::filesystem::path&)> display_of;
   std::function<bool(std::string_view)> scene_exists;  // for "load_scene" actions
+  engine::JsonFileCache* template_files = nullptr;     // template files kept between builds
 };
 
 // Builds the scene as staged objects of `world`; returns "" or every problem, one per line.

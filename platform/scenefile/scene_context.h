@@ -15,6 +15,11 @@
 #include "platform/engine/world.h"
 #include "platform/scenefile/problems.h"
 
+namespace engine {
+class ClassInfo;
+struct FieldInfo;
+}  // namespace engine
+
 namespace scenefile {
 
 using engine::GameObject;
@@ -36,11 +41,18 @@ class SceneContext : public engine::FieldContext {
   Problems& problems() { return problems_; }
   void Report(const Where& at, std::string_view what) { problems_.Add(at, what); }
 
-  void Index(GameObject& object, std::string_view path);  // the first object of a path wins
+  // Keeps a path of the scene and returns the kept copy, which lives as long as the context:
+  // readers name their object by it. Place() gives the path its object; the first one wins.
+  std::string_view Index(std::string_view path);
+  void Place(std::string_view path, GameObject& object);
   // An object with a behaviour that could not be made: calls to it are not judged, since the
   // missing class has been reported already and may well have had the method.
   void MarkUnsure(const GameObject& object) { unsure_.insert(&object); }
   bool Unsure(const GameObject& object) const { return unsure_.count(&object) > 0; }
+
+  // The fields of `cls` (its bases' too) that are lists the game's code indexes: asked once a
+  // class for each scene, since gathering a class's fields is costly.
+  const std::vector<const engine::FieldInfo*>& IndexedListsOf(const engine::ClassInfo& cls);
 
   // Checks that need every object of the file read first (tween ids, animator states).
   void Defer(std::function<void()> check) { deferred_.push_back(std::move(check)); }
@@ -58,6 +70,7 @@ class SceneContext : public engine::FieldContext {
   std::function<bool(std::string_view)> scene_exists_;
   std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> staged_;
   std::unordered_set<const GameObject*> unsure_;
+  std::unordered_map<const engine::ClassInfo*, std::vector<const engine::FieldInfo*>> indexed_lists_;
   std::vector<std::function<void()>> deferred_;
 };
 

@@ -53,6 +53,7 @@ std::string SceneLibrary::Build(engine::World& world, std::string_view name) {
   source.templates_dir = folder_;
   source.display_of = [this](const fs::path& p) { return DisplayOf(p); };
   source.scene_exists = [this](std::string_view scene) { return Exists(scene); };
+  source.template_files = &template_files_;
   return BuildScene(world, catalog_, source);
 }
 

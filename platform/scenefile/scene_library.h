@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/content_catalog.h"
+#include "platform/engine/json_file.h"
 #include "platform/engine/world.h"
 
 namespace scenefile {
@@ -36,6 +37,7 @@ class SceneLibrary : public engine::SceneLoader {
 
   std::filesystem::path folder_;
   const engine::ContentCatalog& catalog_;
+  engine::JsonFileCache template_files_;  // most scenes share a few template files
 };
 
 }  // namespace scenefile

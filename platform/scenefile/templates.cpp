@@ -85,6 +85,52 @@ void MergeObject(Value& base, Value&& over) {
   }
 }
 
+namespace {
+
+// MergePlain seen from the other side: `base`'s keys are laid under `over`, copying only what
+// `over` lacks, so the object's own keys stay where the parse put them.
+void MergePlainUnder(Value& over, const Value& base) {
+  for (auto it = base.begin(); it != base.end(); ++it) {
+    auto found = over.find(it.key());
+    if (found == over.end())
+      over.emplace(it.key(), it.value());
+    else if (found->is_object() && it.value().is_object())
+      MergePlainUnder(*found, it.value());
+  }
+}
+
+// MergeObject(copy of base, object) without copying what the object replaces anyway.
+void MergeObjectUnder(Value& object, const Value& base) {
+  for (auto it = base.begin(); it != base.end(); ++it) {
+    const std::string& key = it.key();
+    auto found = object.find(key);
+    if (found == object.end()) {
+      object.emplace(key, it.value());
+      continue;
+    }
+    Value& value = *found;
+    const Value* under = &it.value();
+    Value longhand;
+    if (under->is_object() && !value.is_object()) {
+      value = Longhand(key, value);
+    } else if (!under->is_object() && value.is_object()) {
+      longhand = Longhand(key, *under);
+      under = &longhand;
+    }
+    const char* by = MergeKeyOf(key);
+    if (by && under->is_array() && value.is_array()) {
+      // Lists keep the template's entries first: merge onto a copy of them, as MergeObject does.
+      Value list = *under;
+      MergeList(list, std::move(value), by, key == "children");
+      value = std::move(list);
+    } else if (under->is_object() && value.is_object()) {
+      MergePlainUnder(value, *under);
+    }
+  }
+}
+
+}  // namespace
+
 void Templates::Add(const Value& entries, std::string_view file, std::string_view section, const Where& at,
                     SceneContext& ctx) {
   if (!entries.is_object()) {
@@ -101,7 +147,10 @@ void Templates::Add(const Value& entries, std::string_view file, std::string_vie
       ctx.Report(here, "template '" + it.key() + "' is defined twice");
       continue;
     }
-    entries_[it.key()] = Entry{it.value(), file, section};
+    Entry& entry = entries_[it.key()];
+    entry.source = &it.value();
+    entry.file = file;
+    entry.section = section;
   }
 }
 
@@ -120,6 +169,7 @@ const Value* Templates::Expanded(const std::string& name, const Where& at, Scene
     return nullptr;
   }
   entry.expanding = true;
+  entry.body = *entry.source;
   // Problems inside a template name the template's own file.
   const Where root(entry.file, "");
   const Where templates = root.Key(entry.section);
@@ -143,9 +193,7 @@ bool Templates::Apply(Value& object, const Where& at, SceneContext& ctx) {
   object.erase(it);
   const Value* base = Expanded(name, here, ctx);
   if (!base) return false;
-  Value merged = *base;
-  MergeObject(merged, std::move(object));
-  object = std::move(merged);
+  MergeObjectUnder(object, *base);
   return true;
 }
 

@@ -19,14 +19,16 @@ void MergeObject(Value& base, Value&& over);
 class Templates {
  public:
   // Adds the entries of a template file's "templates" or of a scene's "define" block (the
-  // `section`). `file` must outlive this set: problems found later still name it.
+  // `section`). `entries` and `file` must outlive this set: a template is copied out of its
+  // file only when an object uses it, and problems found later still name the file.
   void Add(const Value& entries, std::string_view file, std::string_view section, const Where& at, SceneContext& ctx);
   // Applies the object's "template" (and that template's own, and so on) in place.
   bool Apply(Value& object, const Where& at, SceneContext& ctx);
 
  private:
   struct Entry {
-    Value body;
+    const Value* source = nullptr;  // as written
+    Value body;                     // the source with its own template applied, once used
     std::string_view file;
     std::string_view section;
     bool expanding = false;  // on the stack: a template that reaches itself is a loop

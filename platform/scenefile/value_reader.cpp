@@ -20,7 +20,9 @@ void Fields::Gather(const Value& object, std::span<const std::string_view> known
   for (auto it = object.begin(); it != object.end(); ++it) {
     const std::string& key = it.key();
     bool is_known = false;
-    for (size_t i = 0; i < known.size() && !is_known; ++i) is_known = known[i] == key;
+    // The first letter settles most comparisons without a call into the library.
+    for (size_t i = 0; i < known.size() && !is_known; ++i)
+      is_known = known[i].size() == key.size() && (key.empty() || known[i][0] == key[0]) && known[i] == key;
     if (is_known && count_ < kMaxKeys) {
       entries_[count_++] = {key, &it.value()};
     } else if (!is_known && ctx) {

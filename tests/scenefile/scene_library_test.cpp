@@ -71,5 +71,31 @@ TEST_F(SceneFileTest, AFileOutsideTheFolderIsNamedByItsPathAndLongListsAreCut) {
   EXPECT_EQ(lines.back(), "... and 10 more problems");
 }
 
+// Template files are kept between loads; an edit between two loads must still be seen, even
+// one that leaves the file the same length.
+TEST_F(SceneFileTest, ATemplateFileEditedBetweenLoadsIsReadAgain) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "edited_templates";
+  fs::create_directories(folder);
+  const auto write = [&](const fs::path& file, const std::string& text) { std::ofstream(folder / file) << text; };
+  write("Shop.json", R"({"scene": "Shop", "templates": ["parts.json"], "objects": [{"name": "Cone", "template": "Cone"}]})");
+  SceneLibrary shops(folder, catalog);
+  world.SetSceneLoader(&shops);
+
+  const std::vector<std::pair<std::string, int>> edits = {
+      {R"({"templates": {"Cone": {"sprite": {"id": "cone", "order": 1}}}})", 1},
+      {R"({"templates": {"Cone": {"sprite": {"id": "cone", "order": 7}}}})", 7},
+  };
+  for (const auto& [text, order] : edits) {
+    write("parts.json", text);
+    ASSERT_EQ(Load("Shop"), "");
+    ASSERT_NE(Find("Cone"), nullptr);
+    EXPECT_EQ(Find("Cone")->sprite()->sorting_order, order);
+  }
+  write("parts.json", R"({"templates": {"Cone": {"sprite": )");
+  EXPECT_THAT(Load("Shop"), HasSubstr("edited_templates/parts.json:1: "));
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace scenefile::testing

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,49 @@ TEST_F(SceneFileTest, RefusedSceneLeavesThePreviousOneLive) {
   EXPECT_EQ(world.object_count(), objects);
   Frames(30);  // the refused pulse never runs: nothing of it is left to call the typo
   EXPECT_EQ(Journal(), (std::vector<std::string>{"Title.created", "Title.start"}));
+}
+
+// A key given twice is refused wherever it sits: the parse keeps only the last one, so the first
+// sprite, field or list of objects would vanish without a word.
+TEST_F(SceneFileTest, AKeyGivenTwiceIsRefusedAtEveryDepthWithItsPlaceAndLine) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "repeated_keys";
+  fs::create_directories(folder / "templates");
+  ASSERT_EQ(Load("Menu"), "") << "the fixtures' menu is what must stay";
+  SceneLibrary repeats(folder, catalog);
+  world.SetSceneLoader(&repeats);
+  const struct {
+    const char* name;
+    std::string text;
+    std::string problem;
+  } cases[] = {
+      {"top level",
+       R"({"scene": "Repeats", "objects": [{"name": "Cone"}],
+           "objects": [{"name": "Cup"}]})",
+       "repeated_keys/Repeats.json: 'objects' is given again on line 2: give it once"},
+      {"nested object",
+       R"({"scene": "Repeats", "objects": [{"name": "Cone", "sprite": {"id": "cone", "order": 1,
+           "order": 2}}]})",
+       "repeated_keys/Repeats.json: objects[0].sprite: 'order' is given again on line 2: give it once"},
+      {"object in a list",
+       R"({"scene": "Repeats", "objects": [{"name": "Cone"}, {"name": "Cup", "children": [{"name": "Lid",
+           "behaviours": [{"class": "SceneProbe", "Speed": 1,
+                           "Speed": 2}]}]}]})",
+       "repeated_keys/Repeats.json: objects[1].children[0].behaviours[0]: 'Speed' is given again on line 3: give it "
+       "once"},
+      {"template file",
+       R"({"scene": "Repeats", "templates": ["templates/parts.json"], "objects": [{"name": "Cone", "template": "Cone"}]})",
+       "repeated_keys/templates/parts.json: templates.Cone: 'sprite' is given again on line 2: give it once"},
+  };
+  std::ofstream(folder / "templates" / "parts.json") << R"({"templates": {"Cone": {"sprite": "cone",
+    "sprite": "star"}}})";
+  for (const auto& c : cases) {
+    std::ofstream(folder / "Repeats.json") << c.text;
+    const std::string problems = Load("Repeats");
+    EXPECT_THAT(problems, HasSubstr(c.problem)) << c.name;
+    EXPECT_EQ(world.scene_name(), "Menu") << c.name << ": the load is refused";
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -135,6 +135,28 @@ TEST_F(AssetCatalogTest, AnIdGivenTwiceIsReportedAtTheRepeat) {
   EXPECT_EQ(catalog.Sprite(Name("banana"))->kind, content::SpriteKind::kShape);  // the later one
 }
 
+// Inside an entry, too: the parse keeps the later value, so the catalog says which one it used.
+TEST_F(AssetCatalogTest, AKeyGivenTwiceInsideAnEntryIsReportedWithItsPlace) {
+  const struct {
+    const char* text;
+    const char* problem;
+  } cases[] = {
+      {"{\n  \"banana\": {\"shape\": \"circle\", \"color\": \"#ffffff\",\n    \"color\": \"#000000\"}\n}\n",
+       ":3: \"color\" is given again in banana; this one is used"},
+      {"{\n  \"banana\": {\"layers\": [{\"emoji\": \"a\"},\n    {\"shape\": \"circle\", \"color\": \"#ffffff\", \"color\": "
+       "\"#000000\"}]}\n}\n",
+       ":3: \"color\" is given again in banana.layers[1]; this one is used"},
+  };
+  for (const auto& c : cases) {
+    content::AssetCatalog fresh;
+    const std::string path = dir.Write("sprites.json", c.text);
+    fresh.LoadSprites(path);
+    ASSERT_EQ(fresh.problems().size(), 1u) << c.text << "\n" << ::testing::PrintToString(fresh.problems());
+    EXPECT_EQ(fresh.problems()[0], path + c.problem);
+    EXPECT_TRUE(fresh.HasSprite(Name("banana"))) << c.text;
+  }
+}
+
 TEST_F(AssetCatalogTest, SoundDurationsComeFromTheGeneratedIndexElseAreEstimated) {
   const std::string manifest = dir.Write("sounds.json", R"({
     "pop":   {"effect": "pop"},
