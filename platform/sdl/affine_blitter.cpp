@@ -11,20 +11,22 @@ namespace sdl {
 namespace {
 
 #if defined(__SSE2__)
-// Two texels filtered at once: the 2 x 2 blocks whose top-left corners are a and b, with
-// weights across and down in 16-bit lanes (a's four, then b's four). Lanes of the result: a's
-// channels, then b's, each 0..255, rounded exactly as Lerp rounds.
-inline __m128i FilterPair(const uint32_t* a, const uint32_t* b, int pitch, __m128i across, __m128i down) {
+// The top (or bottom) rows of the 2 x 2 blocks at a and b: [a left, b left, a right, b right].
+inline __m128i PairRow(const uint32_t* a, const uint32_t* b) {
+  return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+}
+
+// Two texels filtered at once from their blocks' rows (PairRow), with weights across and down
+// in 16-bit lanes (the first's four, then the second's). Lanes of the result: the first's
+// channels, then the second's, each 0..255, rounded exactly as Lerp rounds.
+inline __m128i FilterPair(__m128i top, __m128i bottom, __m128i across, __m128i down) {
   const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
   auto lerp = [&](__m128i p, __m128i q, __m128i w) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, _mm_sub_epi16(k256, w)), _mm_mullo_epi16(q, w)), 8);
   };
-  auto row = [&](const uint32_t* pa, const uint32_t* pb) {  // [a left, b left, a right, b right]
-    const __m128i both = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pa)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pb)));
-    return lerp(_mm_unpacklo_epi8(both, zero), _mm_unpackhi_epi8(both, zero), across);
-  };
-  return lerp(row(a, b), row(a + pitch, b + pitch), down);
+  auto row = [&](__m128i both) { return lerp(_mm_unpacklo_epi8(both, zero), _mm_unpackhi_epi8(both, zero), across); };
+  return lerp(row(top), row(bottom), down);
 }
 #endif
 
@@ -62,13 +64,20 @@ void SampleRow(const BlitSource& source, int32_t u, int32_t v, int32_t du, int32
     whole = _mm_min_epi16(_mm_max_epi16(whole, zero), limit);
     alignas(16) int32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_madd_epi16(_mm_unpacklo_epi16(whole, _mm_srli_si128(whole, 8)), to_offset));
+    const __m128i top01 = PairRow(texels + at[0], texels + at[1]), top23 = PairRow(texels + at[2], texels + at[3]);
+    const __m128i bottom01 = PairRow(texels + at[0] + pitch, texels + at[1] + pitch);
+    const __m128i bottom23 = PairRow(texels + at[2] + pitch, texels + at[3] + pitch);
+    __m128i* to = reinterpret_cast<__m128i*>(out + i);
+    const __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bottom01, bottom23));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {  // around the shape: nothing to filter
+      _mm_storeu_si128(to, zero);
+      continue;
+    }
     const __m128i weights = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(cu, 8), byte), _mm_and_si128(_mm_srli_epi32(cv, 8), byte));
     const __m128i across = _mm_unpacklo_epi16(weights, weights), down = _mm_unpackhi_epi16(weights, weights);
-    const __m128i p01 = FilterPair(texels + at[0], texels + at[1], pitch, _mm_unpacklo_epi32(across, across),
-                                   _mm_unpacklo_epi32(down, down));
-    const __m128i p23 = FilterPair(texels + at[2], texels + at[3], pitch, _mm_unpackhi_epi32(across, across),
-                                   _mm_unpackhi_epi32(down, down));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p01, p23));
+    const __m128i p01 = FilterPair(top01, bottom01, _mm_unpacklo_epi32(across, across), _mm_unpacklo_epi32(down, down));
+    const __m128i p23 = FilterPair(top23, bottom23, _mm_unpackhi_epi32(across, across), _mm_unpackhi_epi32(down, down));
+    _mm_storeu_si128(to, _mm_packus_epi16(p01, p23));
   }
 #else
   for (int i = 0; i < n; ++i, u += du, v += dv) {
@@ -143,6 +152,10 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
     const int x_end = std::min(vx1, static_cast<int>(std::floor(hi + 1e-4f)) + 1);
     if (x_begin >= x_end) continue;
     uint32_t* out = Row(target, y + view.y) + view.x;
+    if (y + kPrefetchRows < y_end) {  // about where the shape will be, a few rows on
+      const int from = std::max(vx0, x_begin - 8), to = std::min(vx1, x_end + 8);
+      PrefetchPixels(Row(target, y + kPrefetchRows + view.y) + view.x + from, to - from);
+    }
     // Texel coordinates in 16.16 fixed point: whole steps along the row, no float per pixel.
     const float s = s_row + static_cast<float>(x_begin) * dsdx, t = t_row + static_cast<float>(x_begin) * dtdx;
     const int32_t u = static_cast<int32_t>(std::lround((ou + s * su) * 65536.0f));

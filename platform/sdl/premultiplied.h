@@ -33,6 +33,14 @@ inline uint32_t Tint(uint32_t p, const uint32_t k[4]) {
   return out;
 }
 
+// Asks for the cache lines of n target pixels a few rows before they are drawn: a sprite's
+// rows lie a whole target row apart, a stride the hardware does not guess.
+inline void PrefetchPixels(const uint32_t* first, int n) {
+  for (int i = 0; i < n; i += 16) __builtin_prefetch(first + i, 1);
+  if (n > 0) __builtin_prefetch(first + n - 1, 1);
+}
+inline constexpr int kPrefetchRows = 3;
+
 // n pixels of src laid over dst; set_alpha is ORed into every written pixel (0xFF000000 for a
 // target without alpha, whose top byte must stay opaque).
 inline void OverSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t set_alpha) {

@@ -29,9 +29,12 @@ void BlitUpright(const BlitSource& source, SDL_Rect part, int x, int y, bool fli
   constexpr int kPiece = 128;
   uint32_t ready[kPiece];
 
+  const int cols_begin = std::max(x, vx0), cols_end = std::min(x + w, vx1);
   for (int r = row_begin; r < row_end; ++r) {
     const int sy = flip_y ? py1 - 1 - r : py0 + r;
     uint32_t* out = Row(target, y + r + view.y) + view.x;
+    if (r + kPrefetchRows < row_end)
+      PrefetchPixels(Row(target, y + r + kPrefetchRows + view.y) + view.x + cols_begin, cols_end - cols_begin);
     const uint32_t* in = source.Pixel(0, sy);
     for (uint32_t i = source.row_runs[sy]; i < source.row_runs[sy + 1]; ++i) {
       const BlitRun run = source.runs[i];
