@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/sdl/blit_avx2.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/premultiplied.h"
 
@@ -29,11 +30,6 @@ inline __m128i FilterPair(__m128i top, __m128i bottom, __m128i across, __m128i d
   return lerp(row(top), row(bottom), down);
 }
 #endif
-
-// Texel coordinates are kept within these (16.16, rimmed picture) for sharp edges.
-struct TexelBounds {
-  int32_t u_lo, u_hi, v_lo, v_hi;
-};
 
 // n texels filtered along a row of the view, from texel coordinates (u, v) in steps of (du, dv),
 // all 16.16 fixed point in the rimmed picture, into out (room for n rounded up to four).
@@ -92,8 +88,10 @@ void SampleRow(const BlitSource& source, int32_t u, int32_t v, int32_t du, int32
 
 }  // namespace
 
-void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color color, SDL_Surface* target,
-                SDL_Rect view, Edges edges) {
+void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color color, const BlitTarget& into,
+                Edges edges) {
+  SDL_Surface* target = into.surface;
+  const SDL_Rect& view = into.view;
   if (!CanBlitInto(target) || source.w < 1 || source.h < 1 || color.a == 0) return;
   const int tw = source.w, th = source.h;
   const SDL_FPoint c0 = quad.corner[0];
@@ -110,11 +108,11 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
   const float su = (uv.u1 - uv.u0) * static_cast<float>(tw), sv = (uv.v1 - uv.v0) * static_cast<float>(th);
   const float ou = uv.u0 * static_cast<float>(tw) + 0.5f, ov = uv.v0 * static_cast<float>(th) + 0.5f;
 
-  // The rows and columns the parallelogram may touch, cut to the view and the target.
+  // The rows and columns the parallelogram may touch, cut to the clip.
   const float xs[4] = {quad.corner[0].x, quad.corner[1].x, quad.corner[2].x, quad.corner[3].x};
   const float ys[4] = {quad.corner[0].y, quad.corner[1].y, quad.corner[2].y, quad.corner[3].y};
-  const int vx0 = std::max(0, -view.x), vy0 = std::max(0, -view.y);
-  const int vx1 = std::min(view.w, target->w - view.x), vy1 = std::min(view.h, target->h - view.y);
+  const BlitClip clip = ClipOf(into);
+  const int vx0 = clip.x0, vy0 = clip.y0, vx1 = clip.x1, vy1 = clip.y1;
   const int y_begin = std::max(vy0, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))));
   const int y_end = std::min(vy1, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))));
   const float x_lo = std::floor(*std::min_element(xs, xs + 4)), x_hi = std::ceil(*std::max_element(xs, xs + 4));
@@ -129,7 +127,7 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
   const uint32_t k[4] = {color.a, Mul255(color.r, color.a), Mul255(color.g, color.a), Mul255(color.b, color.a)};
   constexpr int kPiece = 128;
-  alignas(16) uint32_t ready[kPiece + 4];
+  alignas(32) uint32_t ready[kPiece + 8];  // room for the last piece of eight
   const uint32_t set_alpha = target->format->format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000u : 0;
 
   for (int y = y_begin; y < y_end; ++y) {
@@ -152,10 +150,6 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
     const int x_end = std::min(vx1, static_cast<int>(std::floor(hi + 1e-4f)) + 1);
     if (x_begin >= x_end) continue;
     uint32_t* out = Row(target, y + view.y) + view.x;
-    if (y + kPrefetchRows < y_end) {  // about where the shape will be, a few rows on
-      const int from = std::max(vx0, x_begin - 8), to = std::min(vx1, x_end + 8);
-      PrefetchPixels(Row(target, y + kPrefetchRows + view.y) + view.x + from, to - from);
-    }
     // Texel coordinates in 16.16 fixed point: whole steps along the row, no float per pixel.
     const float s = s_row + static_cast<float>(x_begin) * dsdx, t = t_row + static_cast<float>(x_begin) * dtdx;
     const int32_t u = static_cast<int32_t>(std::lround((ou + s * su) * 65536.0f));
@@ -166,7 +160,9 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
     for (int x = x_begin; x < x_end; x += kPiece) {
       const int n = std::min(kPiece, x_end - x);
       const int32_t skip = x - x_begin;
-      if (edges == Edges::kSharp) {
+      if (UseAvx2()) {
+        SampleRowAvx2(source, u + skip * du, v + skip * dv, du, dv, edges == Edges::kSharp ? &bounds : nullptr, n, ready);
+      } else if (edges == Edges::kSharp) {
         SampleRow<true>(source, u + skip * du, v + skip * dv, du, dv, bounds, n, ready);
       } else {
         SampleRow<false>(source, u + skip * du, v + skip * dv, du, dv, bounds, n, ready);

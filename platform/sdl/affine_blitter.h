@@ -18,8 +18,8 @@ enum class Edges : uint8_t { kSoft, kSharp };
 
 // Draws the uv part of `source` over `target` on the parallelogram
 // whose corners 0, 1 and 3 are quad's (pixels relative to the view's top-left), tinted by
-// color, blended over what is there, and cut to the view.
-void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color color, SDL_Surface* target,
-                SDL_Rect view, Edges edges = Edges::kSoft);
+// color, blended over what is there, and cut to the target.
+void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color color, const BlitTarget& target,
+                Edges edges = Edges::kSoft);
 
 }  // namespace sdl

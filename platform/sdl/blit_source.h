@@ -1,8 +1,9 @@
 // A picture ready for drawing in software: premultiplied ARGB8888 with a one-pixel clear rim,
 // so that sampling beside the edge needs no bounds checks and edges fade over a pixel, and
-// each row as runs of pixels that are not clear, so an upright copy touches only ink.
+// each row as runs of ink, so an upright copy skips what is clear around the shape.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ namespace sdl {
 
 struct BlitRun {
   uint16_t x = 0, length = 0;  // columns of the picture (without the rim)
-  bool opaque = false;         // every pixel of it fully opaque: a plain copy
+  bool opaque = false;         // every pixel of it fully opaque: a plain copy (else clear gaps and translucent ink)
 };
 
 struct BlitSource {
@@ -34,5 +35,20 @@ std::unique_ptr<BlitSource> MakeBlitSource(SDL_Surface* picture);
 
 // Whether the software blitters can draw into this surface (32-bit ARGB or XRGB).
 bool CanBlitInto(const SDL_Surface* target);
+
+// Where a blit lands: a surface, the view on it (pictures are placed in view pixels and stay
+// within the view), and the band of the surface's rows they may draw on now.
+struct BlitTarget {
+  SDL_Surface* surface = nullptr;
+  SDL_Rect view{};
+  int band_begin = 0, band_end = INT_MAX;
+};
+
+// The view pixels a blit may touch: within the view, the surface and the band ({} if none).
+struct BlitClip {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+BlitClip ClipOf(const BlitTarget& target);
 
 }  // namespace sdl

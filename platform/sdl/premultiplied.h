@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/sdl/blit_avx2.h"
 #include "platform/sdl/wide_pixel.h"
 
 namespace sdl {
@@ -33,38 +34,47 @@ inline uint32_t Tint(uint32_t p, const uint32_t k[4]) {
   return out;
 }
 
-// Asks for the cache lines of n target pixels a few rows before they are drawn: a sprite's
-// rows lie a whole target row apart, a stride the hardware does not guess.
-inline void PrefetchPixels(const uint32_t* first, int n) {
-  for (int i = 0; i < n; i += 16) __builtin_prefetch(first + i, 1);
-  if (n > 0) __builtin_prefetch(first + n - 1, 1);
+#if defined(__SSE2__)
+// Four premultiplied pixels s laid over the four at d.
+inline void Over4(__m128i* d, __m128i s, __m128i set) {
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i a = _mm_and_si128(s, alpha);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {  // opaque: a plain copy
+    _mm_storeu_si128(d, _mm_or_si128(s, set));
+    return;
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;  // clear pixels are all zero
+  const __m128i k256 = _mm_set1_epi16(256), t = _mm_loadu_si128(d);
+  __m128i lo = _mm_unpacklo_epi8(t, zero), hi = _mm_unpackhi_epi8(t, zero);
+  const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+  const __m128i keep_lo = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF));
+  const __m128i keep_hi = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF));
+  lo = _mm_srli_epi16(_mm_mullo_epi16(lo, keep_lo), 8);
+  hi = _mm_srli_epi16(_mm_mullo_epi16(hi, keep_hi), 8);
+  _mm_storeu_si128(d, _mm_or_si128(_mm_add_epi8(_mm_packus_epi16(lo, hi), s), set));
 }
-inline constexpr int kPrefetchRows = 3;
+#endif
 
 // n pixels of src laid over dst; set_alpha is ORed into every written pixel (0xFF000000 for a
 // target without alpha, whose top byte must stay opaque).
 inline void OverSpan(uint32_t* dst, const uint32_t* src, int n, uint32_t set_alpha) {
+  if (n >= 8 && UseAvx2()) return OverSpanAvx2(dst, src, n, set_alpha);
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i set = _mm_set1_epi32(static_cast<int>(set_alpha)), k256 = _mm_set1_epi16(256);
-  for (; i + 4 <= n; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), zero));
-    if (clear == 0xFFFF) continue;  // nothing to lay (clear pixels are all zero once premultiplied)
-    __m128i* d = reinterpret_cast<__m128i*>(dst + i);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF) {
-      _mm_storeu_si128(d, _mm_or_si128(s, set));
-      continue;
+  if (n >= 4) {
+    const __m128i set = _mm_set1_epi32(static_cast<int>(set_alpha));
+    for (; i + 4 <= n; i += 4)
+      Over4(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), set);
+    if (i < n) {
+      // The last few as the last four, those already laid masked clear (which leaves them as they are).
+      const int done = 4 - (n - i);
+      alignas(16) static constexpr uint32_t kKeep[4][4] = {
+          {~0u, ~0u, ~0u, ~0u}, {0, ~0u, ~0u, ~0u}, {0, 0, ~0u, ~0u}, {0, 0, 0, ~0u}};
+      const __m128i s = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 4)),
+                                      _mm_load_si128(reinterpret_cast<const __m128i*>(kKeep[done])));
+      Over4(reinterpret_cast<__m128i*>(dst + n - 4), s, set);
     }
-    const __m128i t = _mm_loadu_si128(d);
-    __m128i lo = _mm_unpacklo_epi8(t, zero), hi = _mm_unpackhi_epi8(t, zero);
-    const __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
-    const __m128i keep_lo = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF));
-    const __m128i keep_hi = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF));
-    lo = _mm_srli_epi16(_mm_mullo_epi16(lo, keep_lo), 8);
-    hi = _mm_srli_epi16(_mm_mullo_epi16(hi, keep_hi), 8);
-    _mm_storeu_si128(d, _mm_or_si128(_mm_add_epi8(_mm_packus_epi16(lo, hi), s), set));
+    return;
   }
 #endif
   for (; i < n; ++i) {

@@ -1,8 +1,5 @@
-// A picture's four corners on screen, and how they are handed to SDL: a plain copy when the
-// picture stands upright, triangles when it is turned, squashed or partly filled.
+// A picture's four corners on screen, the part of it shown, and where world points land.
 #pragma once
-
-#include <vector>
 
 #include <SDL2/SDL.h>
 
@@ -35,26 +32,5 @@ struct ViewTransform {
 // The corners of a size-sized picture centred on `offset` in o's local space, as drawn: the
 // transform's rotation (turns about x and y squash it), scale and parents all count.
 Quad QuadOf(const engine::GameObject& o, engine::Vec2 size, engine::Vec2 offset, const ViewTransform& view);
-
-class QuadDrawer {
- public:
-  explicit QuadDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
-  // The surface a software renderer draws into, and the view on it: turned pictures that
-  // carry their pixels are drawn there directly. nullptr leaves everything to SDL.
-  void SetSoftwareTarget(SDL_Surface* target, SDL_Rect view) { target_ = target, view_ = view; }
-  void Draw(SDL_Texture* texture, const Quad& quad, SDL_Color color, UvRect uv = {});
-  // The picture cut to `fill` (0..1): a wedge sweeping clockwise from twelve o'clock.
-  void DrawRadial(SDL_Texture* texture, const Quad& quad, SDL_Color color, float fill);
-  // Queues one small picture for a batch of the same texture (sparkles), drawn by Flush.
-  void Batch(const Quad& quad, SDL_Color color);
-  void Flush(SDL_Texture* texture);
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Surface* target_ = nullptr;
-  SDL_Rect view_{};
-  std::vector<SDL_Vertex> vertices_;  // kept between frames: no allocation once warm
-  std::vector<int> indices_;
-};
 
 }  // namespace sdl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/affine_blitter.h"
+#include "platform/sdl/blit_source.h"
 
 namespace sdl {
 namespace {
@@ -93,21 +93,26 @@ void Renderer::Draw(const engine::World& world, SDL_Rect view) {
   atlas_.SetPixelsPerUnit(std::max(view_.pixels_per_unit_x, view_.pixels_per_unit_y));
 
   const engine::Color bg = camera->background;
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r * 0.35f), Byte(bg.g * 0.35f), Byte(bg.b * 0.35f), 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderSetViewport(renderer_, &view);
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_RenderFillRect(renderer_, nullptr);
-
+  const SDL_Color bars{Byte(bg.r * 0.35f), Byte(bg.g * 0.35f), Byte(bg.b * 0.35f), 255};
+  const SDL_Color inside{Byte(bg.r), Byte(bg.g), Byte(bg.b), 255};
   SDL_Surface* target = SoftwareTarget();
   quads_.SetSoftwareTarget(CanBlitInto(target) ? target : nullptr, view);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (!quads_.Clear(bars, inside)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_SetRenderDrawColor(renderer_, inside.r, inside.g, inside.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  SDL_RenderSetViewport(renderer_, &view);
   Collect(world);
   for (const Item& item : world_items_) DrawItem(item);
   for (const GameObject* o : particles_) DrawSparkles(*o, *o->particles());
   quads_.Flush(atlas_.Sparkle());
   for (const Item& item : screen_items_) DrawItem(item);
+  quads_.Finish();  // before the atlas lets go of texts nobody drew
   atlas_.EndFrame();
 }
 

@@ -10,7 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/world.h"
-#include "platform/sdl/quad.h"
+#include "platform/sdl/quad_drawer.h"
 #include "platform/sdl/sprite_atlas.h"
 
 namespace sdl {

@@ -9,16 +9,18 @@
 namespace sdl {
 
 void BlitUpright(const BlitSource& source, SDL_Rect part, int x, int y, bool flip_x, bool flip_y, SDL_Color color,
-                 SDL_Surface* target, SDL_Rect view) {
-  if (!CanBlitInto(target) || color.a == 0) return;
-  // The part within the picture, then the columns and rows that land in the view and the target.
+                 const BlitTarget& into) {
+  if (!CanBlitInto(into.surface) || color.a == 0) return;
+  SDL_Surface* target = into.surface;
+  const SDL_Rect& view = into.view;
+  // The part within the picture, then the columns and rows that land within the clip.
   const int px0 = std::max(part.x, 0), py0 = std::max(part.y, 0);
   const int px1 = std::min(part.x + part.w, source.w), py1 = std::min(part.y + part.h, source.h);
   x += px0 - part.x, y += py0 - part.y;  // where the part's first kept pixel lands
   const int w = px1 - px0, h = py1 - py0;
   if (w <= 0 || h <= 0) return;
-  const int vx0 = std::max(0, -view.x), vy0 = std::max(0, -view.y);
-  const int vx1 = std::min(view.w, target->w - view.x), vy1 = std::min(view.h, target->h - view.y);
+  const BlitClip clip = ClipOf(into);
+  const int vx0 = clip.x0, vy0 = clip.y0, vx1 = clip.x1, vy1 = clip.y1;
   const int row_begin = std::max(0, vy0 - y), row_end = std::min(h, vy1 - y);
   if (row_begin >= row_end || x >= vx1 || x + w <= vx0) return;
 
@@ -29,12 +31,9 @@ void BlitUpright(const BlitSource& source, SDL_Rect part, int x, int y, bool fli
   constexpr int kPiece = 128;
   uint32_t ready[kPiece];
 
-  const int cols_begin = std::max(x, vx0), cols_end = std::min(x + w, vx1);
   for (int r = row_begin; r < row_end; ++r) {
     const int sy = flip_y ? py1 - 1 - r : py0 + r;
     uint32_t* out = Row(target, y + r + view.y) + view.x;
-    if (r + kPrefetchRows < row_end)
-      PrefetchPixels(Row(target, y + r + kPrefetchRows + view.y) + view.x + cols_begin, cols_end - cols_begin);
     const uint32_t* in = source.Pixel(0, sy);
     for (uint32_t i = source.row_runs[sy]; i < source.row_runs[sy + 1]; ++i) {
       const BlitRun run = source.runs[i];

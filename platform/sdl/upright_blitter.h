@@ -9,8 +9,8 @@
 namespace sdl {
 
 // Draws the `part` of `source` (its pixels) pixel for pixel with its top-left at (x, y) of the
-// view, mirrored as asked, tinted by color, blended over what is there, and cut to the view.
+// view, mirrored as asked, tinted by color, blended over what is there, and cut to the target.
 void BlitUpright(const BlitSource& source, SDL_Rect part, int x, int y, bool flip_x, bool flip_y, SDL_Color color,
-                 SDL_Surface* target, SDL_Rect view);
+                 const BlitTarget& target);
 
 }  // namespace sdl
