@@ -107,8 +107,6 @@ void GameObject::Rotate(Vec3 degrees) {
          Quat::AxisAngle({0, 1, 0}, degrees.y));
 }
 
-void GameObject::Turn(Quat turn) { rotation_.Turn(turn); }
-
 // ---- hierarchy ----
 
 void GameObject::SetParent(GameObject* parent, bool keep_world_position) {

@@ -72,7 +72,7 @@ class alignas(64) GameObject {
   Vec3 TransformPoint(Vec3 local) const;  // local point to world
   Vec3 InverseTransformPoint(Vec3 world) const;
   void Rotate(Vec3 degrees);              // turns about the object's own axes: z, then x, then y
-  void Turn(Quat turn);                   // turns by `turn`, given in the object's own axes
+  void Turn(Quat turn) { rotation_.Turn(turn); }  // by `turn`, given in the object's own axes
 
   // Hierarchy. Re-parenting keeps the world position.
   GameObject* parent() const { return parent_; }

@@ -122,12 +122,6 @@ void World::Detach(GameObject& o) {
   o.parent_ = nullptr;
 }
 
-GameObject* World::Resolve(ObjectId id) const {
-  if (!id.valid() || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  return s.generation == id.generation ? s.object.get() : nullptr;
-}
-
 GameObject* World::Find(std::string_view path) const {
   if (path.empty()) return nullptr;
   const size_t slash = path.find('/');

@@ -68,7 +68,11 @@ class World {
 
   // Objects.
   GameObject& Create(std::string name, GameObject* parent = nullptr);  // live at once if its parent is
-  GameObject* Resolve(ObjectId id) const;                              // nullptr when gone
+  GameObject* Resolve(ObjectId id) const {                             // nullptr when gone
+    if (!id.valid() || id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+  }
   GameObject* Find(std::string_view path) const;                       // from the scene root, '/'-joined
   std::vector<GameObject*> FindAllNamed(std::string_view name) const;
   const std::vector<GameObject*>& roots() const { return roots_; }
