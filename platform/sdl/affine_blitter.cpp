@@ -130,6 +130,9 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
   alignas(32) uint32_t ready[kPiece + 8];  // room for the last piece of eight
   const uint32_t set_alpha = target->format->format == SDL_PIXELFORMAT_RGB888 ? 0xFF000000u : 0;
 
+  // Texel steps along a row, the same for every row.
+  const int32_t du = static_cast<int32_t>(std::lround(dsdx * su * 65536.0f));
+  const int32_t dv = static_cast<int32_t>(std::lround(dtdx * sv * 65536.0f));
   for (int y = y_begin; y < y_end; ++y) {
     const float s_row = s00 + static_cast<float>(y) * dsdy, t_row = t00 + static_cast<float>(y) * dtdy;
     // Where along this row both s and t stay within 0..1.
@@ -154,8 +157,6 @@ void BlitAffine(const BlitSource& source, const Quad& quad, UvRect uv, SDL_Color
     const float s = s_row + static_cast<float>(x_begin) * dsdx, t = t_row + static_cast<float>(x_begin) * dtdx;
     const int32_t u = static_cast<int32_t>(std::lround((ou + s * su) * 65536.0f));
     const int32_t v = static_cast<int32_t>(std::lround((ov + t * sv) * 65536.0f));
-    const int32_t du = static_cast<int32_t>(std::lround(dsdx * su * 65536.0f));
-    const int32_t dv = static_cast<int32_t>(std::lround(dtdx * sv * 65536.0f));
     // In pieces small enough to stay in the first cache: filtered, tinted, then laid.
     for (int x = x_begin; x < x_end; x += kPiece) {
       const int n = std::min(kPiece, x_end - x);
