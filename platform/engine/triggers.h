@@ -29,14 +29,15 @@ class Triggers {
       return x.b.generation < y.b.generation;
     }
   };
+  struct Cell {
+    int x, y;
+    friend bool operator==(Cell, Cell) = default;
+  };
   struct Box {
     GameObject* object;
     Rect bounds;
     bool trigger;
-  };
-  struct Cell {
-    int x, y;
-    friend bool operator==(Cell, Cell) = default;
+    Cell lo, hi;  // the grid cells of its corners, once the grid's size is known
   };
   struct Entry {  // one trigger in one grid cell
     Cell cell;
@@ -48,7 +49,6 @@ class Triggers {
 
   void FindMeetings();
   void Meet(uint32_t trigger, uint32_t other);
-  Cell CellOf(Vec2 p) const;
   uint32_t Bucket(Cell c) const;
 
   World& world_;
@@ -63,6 +63,9 @@ class Triggers {
   std::vector<std::pair<ObjectId, ObjectId>> began_;
   float per_cell_ = 1;  // cells per world unit
   uint32_t bucket_mask_ = 0;
+  bool dense_ = false;    // a bucket per cell of grid_lo_..grid_hi_, else hashed buckets
+  Cell grid_lo_{0, 0}, grid_hi_{-1, -1};
+  uint32_t grid_width_ = 0;
 };
 
 }  // namespace engine

@@ -198,14 +198,22 @@ TEST_F(Touch, TriggerOverlapBeganFiresOncePerPairUntilTheyPart) {
   EXPECT_EQ(JournalOf("trigger:Can").size(), 2u) << "meeting again begins a new overlap";
 }
 
-// A crowd of boxes and triggers of every size, some of them covering most of the screen,
-// shuffled a few times: every overlapping pair begins exactly once per meeting, each side hears
-// it once, and no pair that does not overlap hears anything.
+// A crowd of boxes and triggers of every size, some of them covering most of the screen, some
+// inside a turned or a flipped and stretched parent, shuffled a few times, standing in one
+// stretch of the world or in three groups far apart: every overlapping pair begins exactly once
+// per meeting, each side hears it once, and no pair that does not overlap hears anything.
 TEST_F(Touch, ACrowdOfTriggersMeetsExactlyThePairsThatOverlap) {
   Random random(11);
+  GameObject& turned = Make("Turned");
+  turned.SetLocalRotation({0, 0, 30});
+  turned.SetLocalScale({1.5f, 1.5f, 1});
+  GameObject& flipped = Make("Flipped");
+  flipped.SetLocalScale({-1, 2, 1});
   std::vector<GameObject*> crowd;
   for (int i = 0; i < 120; ++i) {
     GameObject& o = Make("O" + std::to_string(i));
+    if (i % 7 == 1) o.SetParent(&turned, false);
+    if (i % 7 == 2) o.SetParent(&flipped, false);
     BoxCollider& c = o.Add<BoxCollider>();
     const bool huge = i % 40 == 0;
     c.size = Vec2{huge ? 30.0f : random.Range(0.1f, 2.5f), huge ? 20.0f : random.Range(0.1f, 2.5f)};
@@ -213,8 +221,12 @@ TEST_F(Touch, ACrowdOfTriggersMeetsExactlyThePairsThatOverlap) {
     o.AddBehaviour<Spy>();
     crowd.push_back(&o);
   }
-  for (int round = 0; round < 4; ++round) {
-    for (GameObject* o : crowd) o->SetLocalPosition({random.Range(-8.0f, 8.0f), random.Range(-5.0f, 5.0f), 0});
+  for (int round = 0; round < 6; ++round) {
+    const bool groups = round % 2 == 1;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      const float group = groups ? 5000.0f * static_cast<float>(i / 2 % 3) : 0.0f;
+      crowd[i]->SetLocalPosition({group + random.Range(-8.0f, 8.0f), random.Range(-5.0f, 5.0f), 0});
+    }
     Journal().clear();
     Frames(1);
     std::map<std::string, int> heard;
@@ -230,7 +242,7 @@ TEST_F(Touch, ACrowdOfTriggersMeetsExactlyThePairsThatOverlap) {
         EXPECT_EQ(heard.count(line) ? heard[line] : 0, meets ? 1 : 0) << line << " in round " << round;
         expected += meets;
       }
-    EXPECT_GT(expected, 100) << "the crowd should be dense enough to test something";
+    EXPECT_GT(expected, 100) << "the crowd should be dense enough to test something, in round " << round;
     // Standing still, nothing begins again.
     Journal().clear();
     Frames(1);
