@@ -46,7 +46,7 @@ constexpr float kTimeSlack = 1e-4f;
 // A loop far shorter than a frame (or a speed far too high) would otherwise wrap without end
 // in one frame; past this many passes the rest of the frame's time is dropped.
 constexpr int kMaxPassesPerFrame = 1000;
-constexpr uint32_t kPrefetchAhead = 8;  // tweens between asking for an object's memory and using it
+constexpr uint32_t kPrefetchAhead = 16; // tweens between asking for an object's memory and using it
 
 }  // namespace
 

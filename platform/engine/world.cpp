@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 constexpr size_t kMaxRecorded = 4096;  // recorded plays kept for a reader that never drains
-constexpr size_t kPrefetchAhead = 8;   // steps between asking for an object's memory and using it
+constexpr size_t kPrefetchAhead = 16;  // steps between asking for an object's memory and using it
 }
 
 World& InertWorld() {
