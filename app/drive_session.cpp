@@ -3,6 +3,7 @@
 #include "app/drive_paths.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -238,12 +239,26 @@ Json DriveSession::Wait(const Json& c) {
   return {{"time", runtime_.world().time()}};
 }
 
+// A finger can only touch the screen: a script that reaches for something off screen (a button
+// left behind by the camera, a drop point past the edge) is told so instead of being obeyed.
+engine::Vec2 DriveSession::TouchAt(engine::Vec3 world) {
+  const engine::World& w = runtime_.world();
+  const engine::Vec2 at = w.WorldToScreen(world), size = w.viewport();
+  if (!(at.x >= 0 && at.y >= 0 && at.x <= size.x && at.y <= size.y)) {
+    char where[96];
+    std::snprintf(where, sizeof where, "(%.1f, %.1f) is off screen at pixel (%.0f, %.0f) of %.0fx%.0f", world.x,
+                  world.y, at.x, at.y, size.x, size.y);
+    throw DriveError(std::string("cannot touch ") + where);
+  }
+  return at;
+}
+
 Json DriveSession::Tap(const Json& c) {
   const engine::Vec3 at = c.contains("object") ? ObjectNamed(c, "object").position() : PointOf(Field(c, "at"));
   engine::World& w = runtime_.world();
-  w.input().Queue(engine::PointerPhase::kPress, w.WorldToScreen(at));
+  w.input().Queue(engine::PointerPhase::kPress, TouchAt(at));
   Frames(1);
-  w.input().Queue(engine::PointerPhase::kRelease, w.WorldToScreen(at));
+  w.input().Queue(engine::PointerPhase::kRelease, TouchAt(at));
   Frames(1);
   return Json::object();
 }
@@ -253,7 +268,7 @@ Json DriveSession::Pointer(const Json& c, engine::PointerPhase phase) {
                               ? ObjectNamed(c, "object").position()
                               : PointOf(Field(c, "at"));
   engine::World& w = runtime_.world();
-  w.input().Queue(phase, w.WorldToScreen(at));
+  w.input().Queue(phase, TouchAt(at));
   Frames(1);
   return Json::object();
 }
@@ -265,16 +280,17 @@ Json DriveSession::Drag(const Json& c) {
   const double steps = Number(c, "steps", 10);
   if (steps < 1 || steps > 10000) throw DriveError("'steps' must be from 1 to 10000");
   const bool release = c.value("release", true);
+  TouchAt(to);  // refused before the press, so a refused drag leaves nothing held
   engine::World& w = runtime_.world();
-  w.input().Queue(engine::PointerPhase::kPress, w.WorldToScreen(from));
+  w.input().Queue(engine::PointerPhase::kPress, TouchAt(from));
   Frames(1);
   const int n = static_cast<int>(steps);
   for (int i = 1; i <= n; ++i) {
-    w.input().Queue(engine::PointerPhase::kMove, w.WorldToScreen(engine::Lerp(from, to, static_cast<float>(i) / n)));
+    w.input().Queue(engine::PointerPhase::kMove, TouchAt(engine::Lerp(from, to, static_cast<float>(i) / n)));
     Frames(1);
   }
   if (release) {
-    w.input().Queue(engine::PointerPhase::kRelease, w.WorldToScreen(to));
+    w.input().Queue(engine::PointerPhase::kRelease, TouchAt(to));
     Frames(1);
   }
   return Json::object();

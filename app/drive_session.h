@@ -53,6 +53,7 @@ class DriveSession {
 
   engine::GameObject& ObjectNamed(const Json& c, const char* key);  // throws DriveError
   engine::Vec3 PointOf(const Json& value);                            // [x, y] or an object path
+  engine::Vec2 TouchAt(engine::Vec3 world);  // its screen pixel; throws DriveError when off screen
   void Frames(int64_t n);
 
   GameRuntime& runtime_;

@@ -90,6 +90,25 @@ TEST_F(Drive, DragMovesTheFruitAndQueryReadsItBack) {
   EXPECT_EQ(Expect({{"cmd", "find"}, {"behaviour", "RotationAnim"}})["paths"], Json::array({"Sun"}));
 }
 
+// A finger cannot reach past the screen's edge, so a walkthrough that taps a button the camera
+// left behind fails there instead of passing where a child would be stuck.
+TEST_F(Drive, TouchesOffTheScreenAreRefusedAndHoldNothing) {
+  const Json before = Expect({{"cmd", "query"}, {"object", "Banana"}})["position"];
+  const Json refused[] = {
+      {{"cmd", "tap"}, {"at", {500, 0}}},
+      {{"cmd", "press"}, {"at", {0, -500}}},
+      {{"cmd", "drag"}, {"object", "Banana"}, {"to", {-500, 0}}},
+  };
+  for (const Json& c : refused) {
+    const Json a = Send(c);
+    EXPECT_FALSE(a["ok"].get<bool>()) << c.dump();
+    EXPECT_NE(a.value("error", "").find("off screen"), std::string::npos) << c.dump() << " -> " << a.dump();
+  }
+  Expect({{"cmd", "step"}, {"frames", 5}});
+  EXPECT_EQ(Expect({{"cmd", "query"}, {"object", "Banana"}})["position"], before) << "the refused drag held nothing";
+  Expect({{"cmd", "drag"}, {"object", "Banana"}, {"to", {1, -3}}});  // the screen still answers
+}
+
 TEST_F(Drive, TimeMovesOnlyWhenTold) {
   const double t0 = Expect({{"cmd", "wait"}, {"seconds", 0}})["time"].get<double>();
   const double t1 = Expect({{"cmd", "wait"}, {"seconds", 2}})["time"].get<double>();
