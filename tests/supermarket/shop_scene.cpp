@@ -59,6 +59,9 @@ void ShopScene::ReachShelves() {
 }
 
 void ShopScene::ShowMode(int index) {
+  // The camera stands where the later modes are, as after the walk to the second rack: its
+  // journey from the door would carry it away again, and touches must land on the screen.
+  runtime.world().tweens().CancelAll(Object("Camera"));
   Object("Camera").SetPosition({kModesX, 0, -10});
   Do({{"cmd", "call"}, {"object", "Supermarket"}, {"method", "ShowMode"}, {"arg", index}});
   Do({{"cmd", "step"}, {"frames", 2}});
