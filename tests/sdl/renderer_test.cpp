@@ -272,6 +272,23 @@ TEST_F(RenderTest, TextsDrawTheirLettersInTheirColour) {
   EXPECT_EQ(view().stats().texts, 1);
 }
 
+// A popup's shade over a till's screen: world letters under a sprite of higher order stay hidden.
+TEST_F(RenderTest, ATextUnderASpriteOfHigherOrderIsCovered) {
+  engine::GameObject& label = world.Create("till numbers");
+  auto& text = label.Add<engine::Text>();
+  text.text = "8888";
+  text.font_size = 2.0f;
+  text.color = kBlue;
+  text.sorting_order = 13;
+  text.screen = false;
+  engine::GameObject& shade = Sprite("white", {0, 0, 0}, 150);
+  shade.SetLocalScale({20, 20, 1});
+  Draw();
+  for (int x = kWidth / 2 - 40; x < kWidth / 2 + 40; ++x)
+    ASSERT_TRUE(ColorNear(AtPixel(x, kHeight / 2), kWhite)) << "at x " << x;
+  EXPECT_EQ(view().stats().texts, 1);
+}
+
 TEST_F(RenderTest, AMissingSpriteDrawsAPlaceholderAndIsReportedOnce) {
   engine::Log::Reset();
   engine::Log::SetEcho(false);
