@@ -28,7 +28,7 @@ void DoNothing(engine::Behaviour&, const engine::Arg&) {}
 
 engine::ClassInfo& NewRelay(const char* name, std::unique_ptr<engine::Behaviour> (*make)()) {
   auto* info = new engine::ClassInfo(name, &engine::Behaviour::StaticClass(), make);
-  for (const char* event : kDoNothingNames) info->AddMethod({engine::Name(event), engine::ArgKind::kNone, DoNothing});
+  for (const char* event : kDoNothingNames) info->AddMethod(engine::MethodInfo::Callable(engine::Name(event), DoNothing));
   return *info;
 }
 
@@ -63,11 +63,11 @@ void AddRow(engine::ClassInfo& relay, engine::ClassInfo& other, bool also_other,
                  static_cast<int>(event.size()), event.data());
     std::abort();
   }
-  relay.AddMethod({engine::Name(event), engine::ArgKind::kNone,
-                   [effect](engine::Behaviour&, const engine::Arg&) { effect(); }});
+  relay.AddMethod(engine::MethodInfo::Callable(engine::Name(event),
+                                               [effect](engine::Behaviour&, const engine::Arg&) { effect(); }));
   // The other side answers the same name; it keeps a row of its own if it has one.
   if (!also_other && !other.FindMethod(engine::Name(event)))
-    other.AddMethod({engine::Name(event), engine::ArgKind::kNone, DoNothing});
+    other.AddMethod(engine::MethodInfo::Callable(engine::Name(event), DoNothing));
 }
 
 // The sound events, alike on both sides, and the shopping tag sound.

@@ -100,7 +100,7 @@ std::string FieldLabel(const Behaviour& b, const void* field) {
   const ClassInfo& cls = b.class_info();
   const void* self = &b;  // class fields are reached from the Behaviour, as their readers are
   for (const FieldInfo* f : cls.AllFields())
-    if (f->address && f->address(self) == field) return cls.name() + "." + f->name;
+    if (f->address_ && f->address(self) == field) return cls.name() + "." + f->name;
   return cls.name();
 }
 

@@ -13,6 +13,7 @@
 //   }
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,19 +31,55 @@ namespace engine {
 
 class Behaviour;
 
+// A field or method keeps its member pointer as bytes beside plain function pointers: one set
+// of functions per member type then serves every field of that type, where a callable object
+// per field made each behaviour's table cost seconds to compile.
+inline constexpr size_t kMemberBytes = 2 * sizeof(void*);  // a member function pointer's size
+
+template <class P>
+void StoreMember(unsigned char (&to)[kMemberBytes], P member) {
+  static_assert(sizeof(P) <= kMemberBytes && std::is_trivially_copyable_v<P>);
+  std::memcpy(to, &member, sizeof member);
+}
+template <class P>
+P LoadMember(const unsigned char (&from)[kMemberBytes]) {
+  P member;
+  std::memcpy(&member, from, sizeof member);
+  return member;
+}
+
 struct FieldInfo {
   std::string name;
   std::string type_name;
   size_t min_items = 0;  // a list the game's code indexes: it needs at least this many entries
-  std::function<std::string(void* self, const Value&, FieldContext&)> read;  // "" or what is wrong
-  std::function<void(const void* self, Value& out)> write;  // out becomes the field's value
-  std::function<const void*(const void* self)> address;  // where the field sits in `self`
+
+  // "" or what is wrong with `v` for this field of `self`.
+  std::string read(void* self, const Value& v, FieldContext& ctx) const { return read_(*this, self, v, ctx); }
+  void write(const void* self, Value& out) const { write_(*this, self, out); }  // out becomes the value
+  const void* address(const void* self) const { return address_(*this, self); }  // where it sits in self
+
+  std::string (*read_)(const FieldInfo&, void*, const Value&, FieldContext&) = nullptr;
+  void (*write_)(const FieldInfo&, const void*, Value&) = nullptr;
+  const void* (*address_)(const FieldInfo&, const void*) = nullptr;
+  alignas(void*) unsigned char member_[kMemberBytes] = {};
 };
 
 struct MethodInfo {
   Name name;
   ArgKind arg = ArgKind::kNone;
-  std::function<void(Behaviour&, const Arg&)> invoke;  // the argument is already converted
+  void invoke(Behaviour& b, const Arg& a) const { call_ ? call_(*this, b, a) : action_(b, a); }  // a is converted
+
+  // A method that is a callable rather than a member function (tables of event rows).
+  static MethodInfo Callable(Name name, std::function<void(Behaviour&, const Arg&)> action) {
+    MethodInfo m;
+    m.name = name;
+    m.action_ = std::move(action);
+    return m;
+  }
+
+  void (*call_)(const MethodInfo&, Behaviour&, const Arg&) = nullptr;  // a member function
+  std::function<void(Behaviour&, const Arg&)> action_;                 // or a callable
+  alignas(void*) unsigned char member_[kMemberBytes] = {};
 };
 
 // Fields of a plain record type held inside a behaviour (a group of tuning values).
@@ -73,16 +110,28 @@ const Owner* FieldOwner(const void* self) {
 }
 
 template <class Owner, class F, class C>
+struct MemberField {
+  static F& Of(const FieldInfo& f, void* self) { return FieldOwner<Owner>(self)->*LoadMember<F C::*>(f.member_); }
+  static const F& Of(const FieldInfo& f, const void* self) {
+    return FieldOwner<Owner>(self)->*LoadMember<F C::*>(f.member_);
+  }
+  static std::string Read(const FieldInfo& f, void* self, const Value& v, FieldContext& ctx) {
+    return FieldCodec<F>::Read(v, Of(f, self), ctx);
+  }
+  static void Write(const FieldInfo& f, const void* self, Value& out) { FieldCodec<F>::Write(Of(f, self), out); }
+  static const void* Address(const FieldInfo& f, const void* self) { return &Of(f, self); }
+};
+
+template <class Owner, class F, class C>
 FieldInfo MakeFieldInfo(std::string_view name, F C::*member) {
   static_assert(std::is_base_of_v<C, Owner>, "the field must belong to the class or a base");
   FieldInfo f;
   f.name = std::string(name);
   f.type_name = FieldCodec<F>::TypeName();
-  f.read = [member](void* self, const Value& v, FieldContext& ctx) {
-    return FieldCodec<F>::Read(v, FieldOwner<Owner>(self)->*member, ctx);
-  };
-  f.write = [member](const void* self, Value& out) { FieldCodec<F>::Write(FieldOwner<Owner>(self)->*member, out); };
-  f.address = [member](const void* self) -> const void* { return &(FieldOwner<Owner>(self)->*member); };
+  f.read_ = &MemberField<Owner, F, C>::Read;
+  f.write_ = &MemberField<Owner, F, C>::Write;
+  f.address_ = &MemberField<Owner, F, C>::Address;
+  StoreMember(f.member_, member);
   return f;
 }
 
@@ -168,29 +217,38 @@ class ClassBuilder {
   }
   template <class C>
   ClassBuilder& Method(std::string_view name, void (C::*fn)()) {
-    return Add(name, ArgKind::kNone, [fn](Behaviour& b, const Arg&) { (static_cast<T&>(b).*fn)(); });
+    return Add(name, ArgKind::kNone, fn, [](const MethodInfo& m, Behaviour& b, const Arg&) {
+      (static_cast<T&>(b).*LoadMember<void (C::*)()>(m.member_))();
+    });
   }
   template <class C>
   ClassBuilder& Method(std::string_view name, void (C::*fn)(int)) {
-    return Add(name, ArgKind::kInt, [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<int>(a)); });
+    return Add(name, ArgKind::kInt, fn, [](const MethodInfo& m, Behaviour& b, const Arg& a) {
+      (static_cast<T&>(b).*LoadMember<void (C::*)(int)>(m.member_))(std::get<int>(a));
+    });
   }
   template <class C>
   ClassBuilder& Method(std::string_view name, void (C::*fn)(float)) {
-    return Add(name, ArgKind::kFloat, [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<float>(a)); });
+    return Add(name, ArgKind::kFloat, fn, [](const MethodInfo& m, Behaviour& b, const Arg& a) {
+      (static_cast<T&>(b).*LoadMember<void (C::*)(float)>(m.member_))(std::get<float>(a));
+    });
   }
   template <class C>
   ClassBuilder& Method(std::string_view name, void (C::*fn)(const std::string&)) {
-    return Add(name, ArgKind::kString,
-               [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<std::string>(a)); });
+    return Add(name, ArgKind::kString, fn, [](const MethodInfo& m, Behaviour& b, const Arg& a) {
+      (static_cast<T&>(b).*LoadMember<void (C::*)(const std::string&)>(m.member_))(std::get<std::string>(a));
+    });
   }
   template <class C>
   ClassBuilder& Method(std::string_view name, void (C::*fn)(GameObject*)) {
-    return Add(name, ArgKind::kObject,
-               [fn](Behaviour& b, const Arg& a) { (static_cast<T&>(b).*fn)(std::get<ObjectRef>(a).get()); });
+    return Add(name, ArgKind::kObject, fn, [](const MethodInfo& m, Behaviour& b, const Arg& a) {
+      (static_cast<T&>(b).*LoadMember<void (C::*)(GameObject*)>(m.member_))(std::get<ObjectRef>(a).get());
+    });
   }
   // A method given as a callable, for classes whose methods are a table (relays, for example).
   ClassBuilder& Action(std::string_view name, std::function<void(T&)> fn) {
-    return Add(name, ArgKind::kNone, [fn = std::move(fn)](Behaviour& b, const Arg&) { fn(static_cast<T&>(b)); });
+    info_->AddMethod(MethodInfo::Callable(Name(name), [fn = std::move(fn)](Behaviour& b, const Arg&) { fn(static_cast<T&>(b)); }));
+    return *this;
   }
   const ClassInfo* Finish() { return info_; }
 
@@ -202,8 +260,14 @@ class ClassBuilder {
       return [] { return std::unique_ptr<Behaviour>(new T()); };
     }
   }
-  ClassBuilder& Add(std::string_view name, ArgKind kind, std::function<void(Behaviour&, const Arg&)> fn) {
-    info_->AddMethod(MethodInfo{Name(name), kind, std::move(fn)});
+  template <class P>
+  ClassBuilder& Add(std::string_view name, ArgKind kind, P member, void (*call)(const MethodInfo&, Behaviour&, const Arg&)) {
+    MethodInfo m;
+    m.name = Name(name);
+    m.arg = kind;
+    m.call_ = call;
+    StoreMember(m.member_, member);
+    info_->AddMethod(std::move(m));
     return *this;
   }
   ClassInfo* info_;  // lives for the whole run, like the class itself
