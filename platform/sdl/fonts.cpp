@@ -56,6 +56,7 @@ Fonts::Fonts(const content::FontSettings& settings) {
     engine::Log::Error("fonts: no text font opened from " + List(settings.text) + " or " + List(settings.fallback) +
                        "; texts draw as placeholders");
   }
+  if (!text_.empty()) line_ratio_ = static_cast<float>(TTF_FontHeight(text_[32].get())) / 32.0f;
 }
 
 Fonts::~Fonts() {
@@ -66,10 +67,11 @@ Fonts::~Fonts() {
 
 TTF_Font* Fonts::Text(int pixel_height) {
   if (text_.empty()) return nullptr;
-  // A face's line height is a little more than its point size; the first open tells how much.
+  // A face's line height is a little more than its point size. The ratio comes from the one face
+  // opened first: taken from whichever size is smallest so far, the same line would be set at
+  // another size once a smaller text had been drawn.
   TTF_Font* probe = text_.begin()->second.get();
-  const float ratio = static_cast<float>(TTF_FontHeight(probe)) / static_cast<float>(text_.begin()->first);
-  const int points = std::clamp(static_cast<int>(std::lround(static_cast<float>(pixel_height) / ratio)), 4, 512);
+  const int points = std::clamp(static_cast<int>(std::lround(static_cast<float>(pixel_height) / line_ratio_)), 4, 512);
   auto it = text_.find(points);
   if (it != text_.end()) return it->second.get();
   FontPtr f{TTF_OpenFont(text_path_.c_str(), points)};

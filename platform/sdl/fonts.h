@@ -32,6 +32,7 @@ class Fonts {
   FontPtr emoji_;
   std::string text_path_;
   std::map<int, FontPtr> text_;  // by point size
+  float line_ratio_ = 1;         // line height per point, of the face opened first
 };
 
 }  // namespace sdl

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/fonts.h"
 #include "tests/sdl/render_fixture.h"
 #include "tests/sdl/temp_dir.h"
 
@@ -68,6 +69,22 @@ TEST_F(FontsTest, NoRoundedFaceFallsBackToThePlainOneWithALogLine) {
   const std::string log = Joined(engine::Log::Drain());
   EXPECT_NE(log.find("/no/such/comic.otf"), std::string::npos) << log;
   EXPECT_NE(log.find("DejaVuSans"), std::string::npos) << log;
+}
+
+// A line is set at the same size whatever was drawn before it: small texts drawn first must not
+// change the size a title's letters come out at.
+TEST_F(FontsTest, ALineComesOutTheSameSizeWhateverWasDrawnBefore) {
+  Fonts fonts(content::DefaultFontSettings());
+  auto height = [&](int px) {
+    SurfacePtr s = fonts.RenderText("Scan the fruit!", px, SDL_Color{255, 255, 255, 255}, 0, SDL_Color{});
+    return s ? s->h : 0;
+  };
+  const int first[] = {20, 40, 57, 90};
+  int before[4];
+  for (int i = 0; i < 4; ++i) before[i] = height(first[i]);
+  ASSERT_GT(before[0], 0) << "no text font";
+  for (int px = 4; px < 32; ++px) height(px);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(height(first[i]), before[i]) << first[i] << " px";
 }
 
 }  // namespace
