@@ -1,5 +1,5 @@
-// What shows on the till's screen under the payment question, in both supermarkets, drawn as a
-// headless run draws it: the question's shade covers the till, numbers and all.
+// What shows of the checkout under the payment question, in both supermarkets, drawn as a
+// headless run draws it: the question's shade covers the till, numbers and all, and the labels.
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
@@ -16,6 +16,7 @@ namespace {
 struct Shop {
   const char* scene;
   int till_mode;
+  const char* label;  // the first item's weight label on the belt
 };
 void PrintTo(const Shop& shop, std::ostream* out) { *out << shop.scene; }
 
@@ -25,7 +26,7 @@ class TillUnderThePayment : public ShopScene, public ::testing::WithParamInterfa
 };
 
 // The largest difference of any channel between two draws over a box around a point.
-int Difference(sdl::OffscreenView& view, const engine::World& world, engine::Vec2 centre, bool (&shown)[3],
+int Difference(sdl::OffscreenView& view, const engine::World& world, engine::Vec2 centre, const std::vector<bool>& shown,
                const std::vector<engine::Text*>& texts) {
   int most = 0;
   SDL_Color before[41][41];
@@ -43,7 +44,7 @@ int Difference(sdl::OffscreenView& view, const engine::World& world, engine::Vec
   return most;
 }
 
-TEST_P(TillUnderThePayment, TheTillsNumbersDoNotShowThroughTheShade) {
+TEST_P(TillUnderThePayment, TheTillsNumbersAndTheLabelsDoNotShowThroughTheShade) {
   const std::string till = "Supermarket/Checkout/Till";
   if (GetParam().till_mode == kTillMode) {
     ShowMode(kTillMode);
@@ -55,10 +56,11 @@ TEST_P(TillUnderThePayment, TheTillsNumbersDoNotShowThroughTheShade) {
   Do({{"cmd", "step"}, {"frames", 2}});
   Do({{"cmd", "show"}, {"object", till}});  // the scene takes it away; the drawing must not need that
   ASSERT_TRUE(Live(till));
+  ASSERT_TRUE(Live(GetParam().label));
   std::vector<engine::Text*> texts;
-  for (const char* name : {"/Price", "/Total", "/Cash"}) {
-    engine::Text* t = Object(till + name).Get<engine::Text>();
-    ASSERT_NE(t, nullptr) << name;
+  for (const std::string& path : {till + "/Price", till + "/Total", till + "/Cash", std::string(GetParam().label)}) {
+    engine::Text* t = Object(path).Get<engine::Text>();
+    ASSERT_NE(t, nullptr) << path;
     t->text = "888$";  // wide, bright letters whatever the bill says
     texts.push_back(t);
   }
@@ -66,7 +68,7 @@ TEST_P(TillUnderThePayment, TheTillsNumbersDoNotShowThroughTheShade) {
   sdl::OffscreenView view(runtime.catalog(), static_cast<int>(world.viewport().x), static_cast<int>(world.viewport().y));
   ASSERT_TRUE(view.ok()) << view.error();
   for (size_t i = 0; i < texts.size(); ++i) {
-    bool shown[3] = {};
+    std::vector<bool> shown(texts.size());
     shown[i] = true;
     const engine::Vec2 at = world.WorldToScreen(texts[i]->owner->position());
     // The shade lets a faint trace through; letters drawn over it would stand out by far more.
@@ -75,7 +77,8 @@ TEST_P(TillUnderThePayment, TheTillsNumbersDoNotShowThroughTheShade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, TillUnderThePayment,
-                         ::testing::Values(Shop{"09_IceCreamShopping", kTillMode}, Shop{"10_PanCakeShopping", 2}),
+                         ::testing::Values(Shop{"09_IceCreamShopping", kTillMode, "Supermarket/Checkout/Strawberry/Label/Weight"},
+                                           Shop{"10_PanCakeShopping", 2, "Supermarket/Checkout/Items/Strawberry/Label/Weight"}),
                          [](const auto& info) { return std::string(info.param.scene).substr(3); });
 
 }  // namespace
