@@ -164,18 +164,23 @@ void Triggers::FindMeetings() {
 
 void Triggers::Check() {
   boxes_.clear();
-  bool any_trigger = false;
-  // Bounds while the object is at hand: a second walk over thousands of objects would fetch
-  // each of them again. A scene without triggers pays little for them: it has few colliders.
-  for (GameObject* o : world_.live_lists().colliders) {
+  // Colliders with no trigger among them meet nothing: a scene full of tappable things but no
+  // trigger pays one look at each collider, not their bounds. The look stops at the first.
+  const std::vector<GameObject*>& colliders = world_.live_lists().colliders;
+  const bool any_trigger = std::any_of(colliders.begin(), colliders.end(), [](const GameObject* o) {
     const BoxCollider* c = o->collider();
-    if (!c || !c->enabled) continue;
-    boxes_.push_back({o, ColliderBounds(*o, *c), c->trigger, {}, {}});
-    any_trigger |= c->trigger;
-  }
+    return c && c->enabled && c->trigger;
+  });
   if (!any_trigger) {
     touching_.clear();
     return;
+  }
+  // Bounds while the object is at hand: a second walk over thousands of objects would fetch
+  // each of them again.
+  for (GameObject* o : colliders) {
+    const BoxCollider* c = o->collider();
+    if (!c || !c->enabled) continue;
+    boxes_.push_back({o, ColliderBounds(*o, *c), c->trigger, {}, {}});
   }
   FindMeetings();
 
