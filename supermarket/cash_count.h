@@ -67,7 +67,8 @@ class IceCream_CashManager : public engine::Behaviour {
 
  private:
   engine::Routine CheckChangeLater();
-  int Change = 0, Remainder = 0;
+  [[maybe_unused]] int Change = 0;  // kept for the scene data; no step reads them
+  [[maybe_unused]] int Remainder = 0;
 };
 
 }  // namespace game
