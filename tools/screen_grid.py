@@ -75,18 +75,18 @@ def shrink(w, h, rows, out_w, out_h):
     return out
 
 
-def cell(spec):
-    if spec == 'grey':
+def cell(source):
+    if source == 'grey':
         return [bytearray((0xc8, 0xc8, 0xc8) * CELL_W) for _ in range(CELL_H)]
-    if '@' in spec:
-        path, k = spec.rsplit('@', 1)
+    if '@' in source:
+        path, k = source.rsplit('@', 1)
         w, h, rows = read_png(path)
         if (w, h) != (2 * CELL_W + SEAM, 2 * CELL_H + SEAM):
             sys.exit(f'{path}: not a grid of this size ({w} x {h})')
         cx, cy = int(k) % 2, int(k) // 2
         x0, y0 = cx * (CELL_W + SEAM), cy * (CELL_H + SEAM)
         return [r[x0 * 3:(x0 + CELL_W) * 3] for r in rows[y0:y0 + CELL_H]]
-    return shrink(*read_png(spec), CELL_W, CELL_H)
+    return shrink(*read_png(source), CELL_W, CELL_H)
 
 
 def write_png(path, w, h, rows):
